@@ -1,0 +1,66 @@
+#include "rules/battle.h"
+
+namespace qf {
+
+MainControls::MainControls(TimerEngine& engine)
+    : Timer1(engine, "Main.Timer1", 1000),
+      Timer2(engine, "Main.Timer2", 1),
+      Timer3(engine, "Main.Timer3", 1),
+      Timer4(engine, "Main.Timer4", 1000),
+      Timer5(engine, "Main.Timer5", 1),
+      Timer6(engine, "Main.Timer6", 2000),
+      Timer7(engine, "Main.Timer7", 300),
+      Timer8(engine, "Main.Timer8", 300),
+      Timer9(engine, "Main.Timer9", 20),
+      Timer10(engine, "Main.Timer10", 20) {}
+
+LabelState& MainControls::Label(LabelId id) {
+  switch (id) {
+    case LabelId::Label1: return Label1;
+    case LabelId::Label2: return Label2;
+    case LabelId::Label13: return Label13;
+    case LabelId::Label14: return Label14;
+    case LabelId::Label18: return Label18;
+    case LabelId::CloseX: return CloseX;
+  }
+  return Label13;
+}
+
+Battle::Battle(WindowPort& p, Random& r, TimerEngine& engine) : port(p), rng(r), main_(engine) {}
+
+MainControls& Battle::Main() {
+  if (!mainLoaded_) {
+    mainLoaded_ = true;
+    port.CreateBattleWindow();
+    if (onMainLoad) onMainLoad();
+  }
+  return main_;
+}
+
+void Battle::SetCaption(LabelId id, std::string caption) {
+  Main().Label(id).Caption = std::move(caption);
+  port.LabelChanged(id);
+}
+
+void Battle::SetVisible(LabelId id, bool visible) {
+  Main().Label(id).Visible = visible;
+  port.LabelChanged(id);
+}
+
+void Battle::Log(std::string_view text) {
+  std::string& log = Main().Text1;
+  log.append(kLineBreak);
+  log.append(text);
+  if (onLogWritten) onLogWritten(text);
+}
+
+void Battle::ReplaceLog(std::string text) {
+  Main().Text1 = std::move(text);
+  if (onLogWritten) onLogWritten(Main().Text1);
+}
+
+void Battle::PlaySound(std::string_view file) {
+  if (port.SoundOn()) port.PlaySound(file);
+}
+
+}  // namespace qf

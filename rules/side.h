@@ -1,0 +1,24 @@
+// The two fighters: the player (玩家, the first name) and the computer (电脑).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace qf {
+
+enum class Side : std::uint8_t { Player = 0, Computer = 1 };
+
+constexpr Side Foe(Side s) { return s == Side::Player ? Side::Computer : Side::Player; }
+constexpr int Index(Side s) { return static_cast<int>(s); }
+constexpr Side kSides[] = {Side::Player, Side::Computer};
+
+// The side texts that the health and magic primitives take at their boundary.
+constexpr std::string_view SideText(Side s) { return s == Side::Player ? "玩家" : "电脑"; }
+constexpr std::optional<Side> SideFromText(std::string_view text) {
+  if (text == "玩家") return Side::Player;
+  if (text == "电脑") return Side::Computer;
+  return std::nullopt;
+}
+
+}  // namespace qf

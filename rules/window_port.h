@@ -1,0 +1,68 @@
+// What the rules and actions need of the windows: the start window's name boxes
+// and sound switch, sounds and music, message boxes, and the battle window's
+// labels and drawing. The Qt windows implement it; tests use a fake.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "rules/side.h"
+
+namespace qf {
+
+// The battle window's labels that the game writes.
+enum class LabelId {
+  Label1,   // Main.Label1: the player's name; a press spends skill points on attributes
+  Label2,   // Main.Label2: the computer's name
+  Label13,  // Main.Label13: the hint under the skill bar and the round-end countdown
+  Label14,  // Main.Label14: the round number; writing it starts the round
+  Label18,  // Main.Label18: the skill-point hint; a click switches the allocation mode
+  CloseX,   // Main.CloseX: closes the help overlay
+};
+
+enum class MessageIcon { Information, Question, Critical, Warning };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageResult { Ok, Yes, No };
+
+struct Message {
+  std::string text;
+  std::string title;
+  MessageIcon icon = MessageIcon::Information;
+  MessageButtons buttons = MessageButtons::Ok;
+};
+
+// Main.WMP: the battle window's music player.
+class MusicPlayer {
+ public:
+  virtual ~MusicPlayer() = default;
+  // A path relative to the program folder, with '/' separators.
+  virtual void SetUrl(const std::string& path) = 0;
+  virtual void SetVolume(int percent) = 0;
+  virtual void SetPlayCount(int count) = 0;
+  virtual void Play() = 0;
+  virtual void Stop() = 0;
+};
+
+class WindowPort {
+ public:
+  virtual ~WindowPort() = default;
+
+  // Login.Text1 (the player's) and Login.Text2 (the computer's): the typed names.
+  virtual std::string NameBox(Side side) const = 0;
+  // Login.Check1 unticked: sounds and music may play.
+  virtual bool SoundOn() const = 0;
+  // An asynchronous WAV effect from the sound folder; a new one cuts the last.
+  virtual void PlaySound(std::string_view file) = 0;
+  virtual MusicPlayer& Music() = 0;
+  // A modal message box; the other timers go on ticking while it is open.
+  virtual MessageResult ShowMessage(const Message& message) = 0;
+
+  // The first use of the battle window creates it (hidden), before its Form_Load.
+  virtual void CreateBattleWindow() {}
+  // A label's caption or visibility changed.
+  virtual void LabelChanged(LabelId) {}
+  // Main.Timer3's work: draw the head-up display from the battle's state.
+  virtual void Redraw() {}
+};
+
+}  // namespace qf
