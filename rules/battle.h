@@ -130,6 +130,8 @@ struct Battle {
   // The battle window: its first use creates it and runs its load step.
   MainControls& Main();
   bool MainLoaded() const { return mainLoaded_; }
+  // The controls without creating the window: for connecting their handlers.
+  MainControls& MainForWiring() { return main_; }
   // Set by the battle window: what its creation does (Form_Load).
   std::function<void()> onMainLoad;
 

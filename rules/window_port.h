@@ -51,6 +51,8 @@ class WindowPort {
   virtual std::string NameBox(Side side) const = 0;
   // Login.Check1 unticked: sounds and music may play.
   virtual bool SoundOn() const = 0;
+  // Login.Combo1: the chosen background's text.
+  virtual std::string BackgroundChoice() const { return "默认背景"; }
   // An asynchronous WAV effect from the sound folder; a new one cuts the last.
   virtual void PlaySound(std::string_view file) = 0;
   virtual MusicPlayer& Music() = 0;
@@ -59,6 +61,12 @@ class WindowPort {
 
   // The first use of the battle window creates it (hidden), before its Form_Load.
   virtual void CreateBattleWindow() {}
+  // A font named "楷体" is installed.
+  virtual bool HasKaiTiFont() const { return false; }
+  // Hides the start window and shows the battle window.
+  virtual void ShowBattleWindow() {}
+  // Loads a picture (relative to the program folder) as the battle window's background.
+  virtual void SetBattleBackground(const std::string& /*path*/) {}
   // A label's caption or visibility changed.
   virtual void LabelChanged(LabelId) {}
   // Main.Timer3's work: draw the head-up display from the battle's state.

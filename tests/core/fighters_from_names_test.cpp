@@ -109,7 +109,7 @@ TEST(FightersFromNames, SkillsAreDrawnFromThePoolsInOrderAfterOneReseed) {
     (void)slot;
   }
   CreateFighters(t.b);
-  EXPECT_EQ(t.rng.Reseeds(), 1);
+  EXPECT_EQ(t.rng.Reseeds(), 2);  // the skill draw's, then the new battle window's
   EXPECT_EQ(t.player().fighter.Skills, (std::array<SkillId, 3>{37, 16, 15}));
   EXPECT_EQ(t.computer().fighter.Skills, (std::array<SkillId, 3>{1, 14, 13}));
   EXPECT_EQ(SlotOfSkill(38), 2);

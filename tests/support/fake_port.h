@@ -25,6 +25,7 @@ class FakePort final : public WindowPort {
  public:
   std::string NameBox(Side side) const override { return side == Side::Player ? playerName : computerName; }
   bool SoundOn() const override { return soundOn; }
+  std::string BackgroundChoice() const override { return background; }
   void PlaySound(std::string_view file) override { sounds.emplace_back(file); }
   MusicPlayer& Music() override { return music; }
   MessageResult ShowMessage(const Message& m) override {
@@ -36,12 +37,19 @@ class FakePort final : public WindowPort {
     return r;
   }
   void CreateBattleWindow() override { ++windowsCreated; }
+  bool HasKaiTiFont() const override { return hasKaiTi; }
+  void ShowBattleWindow() override { battleWindowShown = true; }
+  void SetBattleBackground(const std::string& path) override { backgrounds.push_back(path); }
   void LabelChanged(LabelId id) override { labelChanges.push_back(id); }
   void Redraw() override { ++redraws; }
 
   std::string playerName = "张三";
   std::string computerName = "李四";
   bool soundOn = true;
+  std::string background = "默认背景";
+  bool hasKaiTi = true;
+  bool battleWindowShown = false;
+  std::vector<std::string> backgrounds;
   FakeMusic music;
   std::vector<std::string> sounds;
   std::vector<Message> messages;
