@@ -118,7 +118,8 @@ std::size_t ValueEnd(std::string_view text, std::size_t pos) {
   while (i < text.size() && IsDigit(text[i])) ++i;
   if (i == pos) return std::string_view::npos;
   if (i + 1 < text.size() && text[i] == '.' && IsDigit(text[i + 1])) {
-    for (++i; i < text.size() && IsDigit(text[i]);) ++i;
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
   }
   if (i < text.size() && text[i] == '%') ++i;
   return i;
