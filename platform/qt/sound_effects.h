@@ -1,0 +1,35 @@
+// Short WAV effects from one folder on one channel: a new effect cuts the one
+// still playing. Decoded effects are kept for the next time.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include <QString>
+
+class QSoundEffect;
+
+namespace qf {
+
+class SoundEffects {
+ public:
+  // By default the Sounds folder beside the program.
+  explicit SoundEffects(QString folder = {});
+  ~SoundEffects();
+  SoundEffects(const SoundEffects&) = delete;
+  SoundEffects& operator=(const SoundEffects&) = delete;
+
+  // Plays the effect file of the folder and returns at once. A missing file, or a
+  // machine without an audio device, plays nothing.
+  void Play(std::string_view file);
+  // The effect now on the channel (played last), if any.
+  const QSoundEffect* Current() const { return current_; }
+
+ private:
+  QString folder_;
+  std::map<QString, std::unique_ptr<QSoundEffect>> loaded_;
+  QSoundEffect* current_ = nullptr;
+};
+
+}  // namespace qf
