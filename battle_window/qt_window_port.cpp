@@ -1,0 +1,56 @@
+#include "battle_window/qt_window_port.h"
+
+#include "graphics/drawing_start.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/program_folder.h"
+#include "rules/battle.h"
+
+namespace qf {
+
+namespace {
+
+constexpr LabelId kAllLabels[] = {LabelId::Label1,  LabelId::Label2,  LabelId::Label13,
+                                  LabelId::Label14, LabelId::Label18, LabelId::CloseX};
+
+}  // namespace
+
+QtWindowPort::QtWindowPort(StartWindowLink& start) : start_(start) {}
+
+QtWindowPort::~QtWindowPort() = default;
+
+MessageResult QtWindowPort::ShowMessage(const Message& message) { return ShowMessageBox(message); }
+
+void QtWindowPort::CreateBattleWindow() {
+  if (window_) return;
+  window_ = std::make_unique<BattleWindow>();
+  window_->onUnload = [] { StopDrawing(); };
+  if (battle_) {
+    for (const LabelId id : kAllLabels) window_->ShowLabel(id, battle_->MainForWiring().Label(id));
+  }
+  StartDrawing();
+}
+
+bool QtWindowPort::HasKaiTiFont() const { return qf::HasKaiTiFont(); }
+
+void QtWindowPort::ShowBattleWindow() {
+  start_.HideStartWindow();
+  if (!window_) return;
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void QtWindowPort::SetBattleBackground(const std::string& path) {
+  if (window_) window_->SetBackground(ProgramPath(QString::fromStdString(path)));
+}
+
+void QtWindowPort::LabelChanged(LabelId id) {
+  if (window_ && battle_) window_->ShowLabel(id, battle_->MainForWiring().Label(id));
+}
+
+void QtWindowPort::Redraw() {
+  if (window_) window_->Redraw();
+}
+
+}  // namespace qf

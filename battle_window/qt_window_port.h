@@ -1,0 +1,62 @@
+// The game's window port on Qt: the battle window Main, message boxes, sounds
+// and music. The start window plugs in through StartWindowLink.
+#pragma once
+
+#include <memory>
+
+#include "battle_window/battle_window.h"
+#include "platform/qt/qt_music_player.h"
+#include "platform/qt/sound_effects.h"
+#include "rules/window_port.h"
+
+namespace qf {
+
+struct Battle;
+
+// What the port needs of the start window Login.
+class StartWindowLink {
+ public:
+  virtual ~StartWindowLink() = default;
+  // Login.Text1 (the player's) and Login.Text2 (the computer's).
+  virtual std::string NameBox(Side side) const = 0;
+  // Login.Check1 unticked.
+  virtual bool SoundOn() const = 0;
+  // Login.Combo1's text.
+  virtual std::string BackgroundChoice() const = 0;
+  virtual void HideStartWindow() = 0;
+};
+
+class QtWindowPort final : public WindowPort {
+ public:
+  explicit QtWindowPort(StartWindowLink& start);
+  ~QtWindowPort() override;
+
+  // The battle whose controls the battle window shows; before its first use.
+  void Attach(Battle& battle) { battle_ = &battle; }
+  // Main, once the battle's first use has created it.
+  BattleWindow* Window() { return window_.get(); }
+
+  std::string NameBox(Side side) const override { return start_.NameBox(side); }
+  bool SoundOn() const override { return start_.SoundOn(); }
+  std::string BackgroundChoice() const override { return start_.BackgroundChoice(); }
+  void PlaySound(std::string_view file) override { sounds_.Play(file); }
+  MusicPlayer& Music() override { return music_; }
+  MessageResult ShowMessage(const Message& message) override;
+
+  // Creates Main hidden, with the controls' captions, and starts drawing.
+  void CreateBattleWindow() override;
+  bool HasKaiTiFont() const override;
+  void ShowBattleWindow() override;
+  void SetBattleBackground(const std::string& path) override;
+  void LabelChanged(LabelId id) override;
+  void Redraw() override;
+
+ private:
+  StartWindowLink& start_;
+  Battle* battle_ = nullptr;
+  std::unique_ptr<BattleWindow> window_;
+  SoundEffects sounds_;
+  QtMusicPlayer music_;
+};
+
+}  // namespace qf
