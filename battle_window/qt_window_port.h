@@ -11,8 +11,6 @@
 
 namespace qf {
 
-struct Battle;
-
 // What the port needs of the start window Login.
 class StartWindowLink {
  public:
@@ -26,6 +24,7 @@ class StartWindowLink {
   virtual void HideStartWindow() = 0;
 };
 
+// Made after the application object, and before the Battle that uses it.
 class QtWindowPort final : public WindowPort {
  public:
   explicit QtWindowPort(StartWindowLink& start);
