@@ -1,0 +1,36 @@
+// The four changes of a fighter's health and magic that every effect goes
+// through: they apply the status rules of the moment (damage that heals,
+// undying, rebirth, blocked and scaled heals), keep the values in bounds, start
+// the end music on a lethal hit, and ask for a redraw. They never end the
+// battle: the death check does that.
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/arith.h"
+#include "rules/side.h"
+
+namespace qf {
+
+struct Battle;
+
+// Lowers the fighter's Health. Under LastRallyTurns the damage heals instead and
+// the amount becomes the healed amount; otherwise the amount is left as dealt.
+void DealDamage(Battle& b, Side side, Int32& amount);
+// Lowers the fighter's Magic, not below 0.
+void SpendMana(Battle& b, Side side, Int32 cost);
+// Raises the fighter's Health, not above HealthMax; the amount becomes the heal
+// after the rules (0 under FrostCurseTurns, ×1.1 under GodStrengthTurns, ×2
+// under FalsePromiseTurns).
+void RestoreHealth(Battle& b, Side side, Int32& amount);
+// Raises the fighter's Magic, not above MagicMax.
+void RestoreMana(Battle& b, Side side, Int16 amount);
+
+// The same four for a side given as the text "玩家" or "电脑". For any other
+// text DealDamage only asks for a redraw and the other three do nothing.
+void DealDamage(Battle& b, std::string_view side, Int32& amount);
+void SpendMana(Battle& b, std::string_view side, Int32 cost);
+void RestoreHealth(Battle& b, std::string_view side, Int32& amount);
+void RestoreMana(Battle& b, std::string_view side, Int16 amount);
+
+}  // namespace qf
