@@ -1,0 +1,74 @@
+// Where the game finds its pictures and sounds: paths relative to the program's
+// folder (forward slashes, UTF-8 names). The generator writes exactly these.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace qf {
+
+struct BackgroundChoice {
+  std::string_view choice;  // the start window's list item
+  std::string_view file;    // the battle window's background picture for it
+};
+
+// The start window's background list, in its order; the first is the default.
+inline constexpr std::array<BackgroundChoice, 4> kBackgroundChoices = {{
+    {"默认背景", "Pic/Background/Background_1.jpg"},
+    {"中路鏖战", "Pic/Background/Background_2.jpg"},
+    {"赛跑开始", "Pic/Background/Background_3.jpg"},
+    {"夜魇邪城", "Pic/Background/Background_4.jpg"},
+}};
+
+inline constexpr std::string_view kHelpPicture = "Pic/Background/Black.jpg";
+inline constexpr std::string_view kHudFrame = "Pic/State.png";
+inline constexpr std::string_view kHealthBarPicture = "Pic/Health.png";
+inline constexpr std::string_view kMagicBarPicture = "Pic/Mana.png";
+inline constexpr std::string_view kSelectFrame = "Pic/Select.png";
+inline constexpr std::string_view kCooldownOverlay = "Pic/Skills/ZD/CD.png";
+inline constexpr std::string_view kSilenceOverlay = "Pic/Skills/ZD/Silence.png";
+
+// Active skill icons (0 = the normal attack) and status icons share one folder.
+inline std::string SkillIconPath(int skillId) {
+  return "Pic/Skills/ZD/" + std::to_string(skillId) + ".png";
+}
+inline std::string StatusIconPath(std::string_view key) {
+  return "Pic/Skills/ZD/" + std::string(key) + ".png";
+}
+inline std::string PassiveIconPath(int passiveId) {
+  return "Pic/Skills/BD/" + std::to_string(passiveId) + ".png";
+}
+
+// One sound per active skill 1–39; the normal attack has none of its own.
+inline std::string SkillSoundPath(int skillId) {
+  return "Sounds/" + std::to_string(skillId) + ".wav";
+}
+inline constexpr std::string_view kClickSound = "Sounds/Click.wav";
+inline constexpr std::string_view kSilenceSound = "Sounds/Silence.wav";
+// The plain normal attack's three variants, picked at random.
+inline constexpr std::array<std::string_view, 3> kNormalAttackSounds = {
+    "Sounds/普通攻击_1.wav", "Sounds/普通攻击_2.wav", "Sounds/普通攻击_3.wav"};
+
+struct PassiveSound {
+  int passiveId;
+  std::string_view file;
+};
+// Normal attacks shaped by a passive sound like that passive.
+inline constexpr std::array<PassiveSound, 6> kPassiveAttackSounds = {{
+    {12, "Sounds/时间锁定.wav"},
+    {25, "Sounds/巨力重击.wav"},
+    {29, "Sounds/智慧之刃.wav"},
+    {32, "Sounds/刀光剑影.wav"},
+    {33, "Sounds/巨力挥舞.wav"},
+    {35, "Sounds/强化图腾.wav"},
+}};
+
+inline constexpr std::string_view kBattleMusic = "Sounds/Battle.mp3";
+inline constexpr std::string_view kBattleEndMusic = "Sounds/Battle_End.mp3";
+
+// The start window's own 800 × 500 picture, built into the program as a Qt
+// resource (target qf_start_picture) rather than read from Pic.
+inline constexpr std::string_view kStartPictureResource = ":/start_window/background.jpg";
+
+}  // namespace qf

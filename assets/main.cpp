@@ -1,0 +1,47 @@
+// qf_assetgen: draws and synthesises every picture and sound the game reads.
+//   qf_assetgen --out <program folder> --start-picture <file> --lame <lame>
+// writes Pic/ and Sounds/ into the program folder and the start window's
+// picture to the given file. The same inputs give the same bytes.
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <thread>
+
+#include "assets/gen_kit.h"
+#include "assets/gen_parts.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QString out, startPicture, lame = QStringLiteral("lame");
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); i += 2) {
+    if (args[i] == QLatin1String("--out")) out = args[i + 1];
+    else if (args[i] == QLatin1String("--start-picture")) startPicture = args[i + 1];
+    else if (args[i] == QLatin1String("--lame")) lame = args[i + 1];
+    else qf::gen::Fail(QStringLiteral("unknown argument %1").arg(args[i]));
+  }
+  if (out.isEmpty() || startPicture.isEmpty()) {
+    std::fprintf(stderr, "usage: qf_assetgen --out <folder> --start-picture <file> [--lame <lame>]\n");
+    return 2;
+  }
+  using namespace qf::gen;
+  SetOutputRoot(out);
+  LoadedFonts();
+  // The sounds touch no Qt painting: they run beside the pictures.
+  std::thread music([&lame] { MakeMusic(lame); });
+  std::thread effects(MakeEffects);
+  MakeSkillIcons();
+  MakeStatusIcons();
+  MakePassiveIcons();
+  MakeOverlays();
+  MakeBars();
+  MakeHudFrame();
+  MakeBackgrounds();
+  MakeHelpPicture();
+  MakeStartPicture(startPicture);
+  effects.join();
+  music.join();
+  return 0;
+}
