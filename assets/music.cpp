@@ -111,15 +111,6 @@ Wave Zither(double freq, Rng& rng) {
   return w;
 }
 
-Wave Taiko(Rng& rng, double weight) {
-  Wave w = Thump(0.7, 95 + 20 * weight, 46, 0.16 + 0.1 * weight);
-  Wave skin = Noise(0.09, rng);
-  LowPass(skin, 700);
-  Decay(skin, 0.001, 0.025);
-  Add(w, skin, 0, 0.6);
-  return w;
-}
-
 Wave Rim(Rng& rng) {
   Wave w = Noise(0.05, rng);
   BandPass(w, 1800, 1600, 4);
@@ -183,9 +174,9 @@ void ZitherBar(Stereo& mix, Stereo& send, int root, double start, double gain, R
 void DrumBar(Stereo& mix, int bar, double start, Rng& rng) {
   const int inCycle = bar % 8;
   const int section = bar / 8;
-  mix.Put(Taiko(rng, 1.0), start, 1.0, 0);
-  mix.Put(Taiko(rng, 0.7), start + 2 * kBeat, 0.8, 0);
-  if (section >= 1) mix.Put(Taiko(rng, 0.4), start + 3.5 * kBeat, 0.5, 0.1);
+  mix.Put(Drum(rng, 1.0), start, 1.0, 0);
+  mix.Put(Drum(rng, 0.7), start + 2 * kBeat, 0.8, 0);
+  if (section >= 1) mix.Put(Drum(rng, 0.4), start + 3.5 * kBeat, 0.5, 0.1);
   if (section >= 2) {
     for (int k = 0; k < 8; ++k) mix.Put(Rim(rng), start + k * kEighth, k % 2 ? 0.10 : 0.16, 0.3);
   }
@@ -193,7 +184,7 @@ void DrumBar(Stereo& mix, int bar, double start, Rng& rng) {
     for (int k = 0; k < 8; ++k) mix.Put(Shaker(rng), start + (k + 0.5) * kEighth, 0.12, 0.45);
   }
   if (inCycle == 7) {  // a fill into the next phrase
-    for (int k = 0; k < 4; ++k) mix.Put(Taiko(rng, 0.3 + 0.15 * k), start + 3 * kBeat + k * kBeat / 4, 0.45 + 0.15 * k, 0);
+    for (int k = 0; k < 4; ++k) mix.Put(Drum(rng, 0.3 + 0.15 * k), start + 3 * kBeat + k * kBeat / 4, 0.45 + 0.15 * k, 0);
   }
 }
 
@@ -244,7 +235,7 @@ Stereo EndCadence() {
   const Wave gong = Gong(110, 6.5);
   mix.Put(gong, 0, 0.5, 0);
   send.Put(gong, 0, 0.3, 0);
-  mix.Put(Taiko(rng, 1.0), 0, 1.0, 0);
+  mix.Put(Drum(rng, 1.0), 0, 1.0, 0);
   const int run[] = {57, 60, 62, 64, 67, 69, 72, 74, 76};
   for (int k = 0; k < 9; ++k) {
     const Wave note = Zither(Midi(run[k]), rng);
@@ -252,7 +243,7 @@ Stereo EndCadence() {
     send.Put(note, 0.35 + 0.11 * k, 0.15, 0);
   }
   const double close = 0.35 + 0.11 * 9 + 0.1;
-  mix.Put(Taiko(rng, 1.0), close, 1.0, 0);
+  mix.Put(Drum(rng, 1.0), close, 1.0, 0);
   for (const int n : {45, 57, 64, 69, 72, 76}) {
     const Wave note = Zither(Midi(n), rng);
     mix.Put(note, close, 0.28, n < 60 ? -0.2 : 0.2);

@@ -86,15 +86,6 @@ Wave Roar(Rng& rng, double length, double f0, double formantFrom, double formant
   return w;
 }
 
-Wave Drum(Rng& rng, double weight) {
-  Wave w = Thump(0.5, 110 + 30 * weight, 48, 0.12 + 0.08 * weight);
-  Wave skin = Noise(0.08, rng);
-  LowPass(skin, 900);
-  Decay(skin, 0.001, 0.02);
-  Add(w, skin, 0, 0.5);
-  return w;
-}
-
 Wave Bubbles(Rng& rng, double length, int count, double lo, double hi) {
   Wave w = Blank(length);
   for (int k = 0; k < count; ++k) {

@@ -231,6 +231,15 @@ Wave Crackle(double seconds, double perSecond, Rng& rng) {
   return w;
 }
 
+Wave Drum(Rng& rng, double weight) {
+  Wave w = Thump(0.45 + 0.25 * weight, 100 + 25 * weight, 46, 0.12 + 0.12 * weight);
+  Wave skin = Noise(0.08, rng);
+  LowPass(skin, 800);
+  Decay(skin, 0.001, 0.022);
+  Add(w, skin, 0, 0.55);
+  return w;
+}
+
 void Drive(Wave& w, double amount) {
   const double norm = std::tanh(amount);
   for (double& s : w) s = std::tanh(s * amount) / norm;

@@ -48,6 +48,8 @@ Wave FmBell(double seconds, double freq, double ratio, double index, double tau)
 Wave Pluck(double seconds, double freq, Rng& rng, double brightness);
 Wave Thump(double seconds, double fHigh, double fLow, double tau);
 Wave Crackle(double seconds, double perSecond, Rng& rng);
+// A drum: heavier (0 to 1) is lower, longer and louder in the body.
+Wave Drum(Rng& rng, double weight);
 
 void Drive(Wave& w, double amount);
 void Echo(Wave& w, double delay, double feedback, double mix);
