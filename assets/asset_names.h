@@ -1,5 +1,7 @@
-// Where the game finds its pictures and sounds: paths relative to the program's
-// folder (forward slashes, UTF-8 names). The generator writes exactly these.
+// Where the game finds its pictures and sounds (forward slashes, UTF-8 names).
+// Pictures and music are paths relative to the program's folder; sound effects
+// are names within the Sounds folder, as Battle::PlaySound takes them. The
+// generator writes exactly these.
 #pragma once
 
 #include <array>
@@ -40,28 +42,27 @@ inline std::string PassiveIconPath(int passiveId) {
   return "Pic/Skills/BD/" + std::to_string(passiveId) + ".png";
 }
 
+inline constexpr std::string_view kSoundFolder = "Sounds";
 // One sound per active skill 1–39; the normal attack has none of its own.
-inline std::string SkillSoundPath(int skillId) {
-  return "Sounds/" + std::to_string(skillId) + ".wav";
-}
-inline constexpr std::string_view kClickSound = "Sounds/Click.wav";
-inline constexpr std::string_view kSilenceSound = "Sounds/Silence.wav";
+inline std::string SkillSound(int skillId) { return std::to_string(skillId) + ".wav"; }
+inline constexpr std::string_view kClickSound = "Click.wav";
+inline constexpr std::string_view kSilenceSound = "Silence.wav";
 // The plain normal attack's three variants, picked at random.
 inline constexpr std::array<std::string_view, 3> kNormalAttackSounds = {
-    "Sounds/普通攻击_1.wav", "Sounds/普通攻击_2.wav", "Sounds/普通攻击_3.wav"};
+    "普通攻击_1.wav", "普通攻击_2.wav", "普通攻击_3.wav"};
 
 struct PassiveSound {
   int passiveId;
-  std::string_view file;
+  std::string_view file;  // within the Sounds folder
 };
 // Normal attacks shaped by a passive sound like that passive.
 inline constexpr std::array<PassiveSound, 6> kPassiveAttackSounds = {{
-    {12, "Sounds/时间锁定.wav"},
-    {25, "Sounds/巨力重击.wav"},
-    {29, "Sounds/智慧之刃.wav"},
-    {32, "Sounds/刀光剑影.wav"},
-    {33, "Sounds/巨力挥舞.wav"},
-    {35, "Sounds/强化图腾.wav"},
+    {12, "时间锁定.wav"},
+    {25, "巨力重击.wav"},
+    {29, "智慧之刃.wav"},
+    {32, "刀光剑影.wav"},
+    {33, "巨力挥舞.wav"},
+    {35, "强化图腾.wav"},
 }};
 
 inline constexpr std::string_view kBattleMusic = "Sounds/Battle.mp3";

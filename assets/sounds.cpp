@@ -115,7 +115,7 @@ Wave Chord(double length, Shape shape, std::initializer_list<double> freqs, doub
 
 // --- The skills ------------------------------------------------------------
 
-Wave SkillSound(int id, Rng& rng) {
+Wave SkillRecipe(int id, Rng& rng) {
   switch (id) {
     case 1: {  // 洗礼: a rising bell arpeggio and a shimmer
       Wave w = Blank(1.0);
@@ -565,22 +565,22 @@ Wave PassiveAttack(int passiveId, Rng& rng) {
   Fail(QStringLiteral("no sound for passive %1").arg(passiveId));
 }
 
-void Save(Wave w, std::string_view path) {
+void Save(Wave w, std::string_view name) {
   double energy = 0;
   for (const double x : w) energy += x * x;
   const double rms = std::sqrt(energy / static_cast<double>(w.size()));
   Scale(w, std::min(kEffectPeak / Peak(w), kEffectRms / rms));
   FadeEdges(w, 0.002, 0.012);
-  WriteWav(OutputPath(path), w);
+  WriteWav(OutputPath(std::string(kSoundFolder) + "/" + std::string(name)), w);
 }
 
 }  // namespace
 
 void MakeEffects() {
   for (int id = 1; id < 40; ++id) {
-    const std::string path = SkillSoundPath(id);
-    Rng rng = Rng::For(path);
-    Save(SkillSound(id, rng), path);
+    const std::string name = SkillSound(id);
+    Rng rng = Rng::For(name);
+    Save(SkillRecipe(id, rng), name);
   }
   Save(ClickSound(), kClickSound);
   Save(SilenceSound(), kSilenceSound);

@@ -1,5 +1,6 @@
 #include "rules/health.h"
 
+#include "assets/asset_names.h"
 #include "rules/battle.h"
 
 namespace qf {
@@ -9,7 +10,7 @@ namespace {
 // Main.WMP switches to the end music, in the order the player expects its calls.
 void PlayEndMusic(Battle& b) {
   MusicPlayer& music = b.port.Music();
-  music.SetUrl("Sounds/Battle_End.mp3");
+  music.SetUrl(std::string(kBattleEndMusic));
   music.SetVolume(100);
   music.Play();
   music.SetPlayCount(1);

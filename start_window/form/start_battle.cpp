@@ -1,9 +1,8 @@
 #include "start_window/form/start_battle.h"
 
-#include <array>
-#include <utility>
 #include <variant>
 
+#include "assets/asset_names.h"
 #include "battle_window/form/battle_form.h"
 #include "platform/core/cp936.h"
 #include "rules/battle.h"
@@ -44,14 +43,8 @@ std::optional<std::string> RefusalOfNames(std::string_view player, std::string_v
 }
 
 std::optional<std::string> BackgroundPicture(std::string_view choice) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kBackgrounds = {{
-      {"默认背景", "Pic/Background/Background_1.jpg"},
-      {"中路鏖战", "Pic/Background/Background_2.jpg"},
-      {"赛跑开始", "Pic/Background/Background_3.jpg"},
-      {"夜魇邪城", "Pic/Background/Background_4.jpg"},
-  }};
-  for (const auto& [text, path] : kBackgrounds) {
-    if (choice == text) return std::string(path);
+  for (const BackgroundChoice& c : kBackgroundChoices) {
+    if (choice == c.choice) return std::string(c.file);
   }
   return std::nullopt;
 }
@@ -73,7 +66,7 @@ bool StartBattle(Battle& b) {
   if (const auto picture = BackgroundPicture(b.port.BackgroundChoice())) b.port.SetBattleBackground(*picture);
   if (b.port.SoundOn()) {
     MusicPlayer& music = b.port.Music();
-    music.SetUrl("Sounds/Battle.mp3");
+    music.SetUrl(std::string(kBattleMusic));
     music.SetVolume(100);
     music.Play();
     music.SetPlayCount(999);

@@ -60,18 +60,19 @@ std::vector<Expected> Inventory() {
   files.push_back({std::string(kHelpPicture), Format::Jpeg, 1007, 560});
 
   // Sounds, with the lengths the turns leave them.
+  const auto sound = [](std::string_view name) { return std::string(kSoundFolder) + "/" + std::string(name); };
   for (const int id : skills) {
     if (id == kNormalAttack) continue;
     if (id == 30) {  // nine slashes, the last at 3360 ms
-      files.push_back({SkillSoundPath(id), Format::Wav, 0, 0, 3.4, 3.8});
+      files.push_back({sound(SkillSound(id)), Format::Wav, 0, 0, 3.4, 3.8});
     } else {
-      files.push_back({SkillSoundPath(id), Format::Wav, 0, 0, 0.3, 1.5});
+      files.push_back({sound(SkillSound(id)), Format::Wav, 0, 0, 0.3, 1.5});
     }
   }
-  files.push_back({std::string(kClickSound), Format::Wav, 0, 0, 0.02, 0.08});
-  files.push_back({std::string(kSilenceSound), Format::Wav, 0, 0, 0.15, 0.4});
-  for (const std::string_view s : kNormalAttackSounds) files.push_back({std::string(s), Format::Wav, 0, 0, 0.2, 0.4});
-  for (const PassiveSound& s : kPassiveAttackSounds) files.push_back({std::string(s.file), Format::Wav, 0, 0, 0.3, 0.7});
+  files.push_back({sound(kClickSound), Format::Wav, 0, 0, 0.02, 0.08});
+  files.push_back({sound(kSilenceSound), Format::Wav, 0, 0, 0.15, 0.4});
+  for (const std::string_view s : kNormalAttackSounds) files.push_back({sound(s), Format::Wav, 0, 0, 0.2, 0.4});
+  for (const PassiveSound& s : kPassiveAttackSounds) files.push_back({sound(s.file), Format::Wav, 0, 0, 0.3, 0.7});
   files.push_back({std::string(kBattleMusic), Format::Mp3, 0, 0, 45, 70});
   files.push_back({std::string(kBattleEndMusic), Format::Mp3, 0, 0, 3, 15});
   return files;
