@@ -1,5 +1,7 @@
 #include "rules/battle.h"
 
+#include "rules/round_start.h"
+
 namespace qf {
 
 MainControls::MainControls(TimerEngine& engine)
@@ -40,6 +42,8 @@ MainControls& Battle::Main() {
 void Battle::SetCaption(LabelId id, std::string caption) {
   Main().Label(id).Caption = std::move(caption);
   port.LabelChanged(id);
+  // Main.Label14_Change: writing the round number starts the round, inside the write.
+  if (id == LabelId::Label14) Label14_Change(*this);
 }
 
 void Battle::SetVisible(LabelId id, bool visible) {

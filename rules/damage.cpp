@@ -1,21 +1,15 @@
 #include "rules/damage.h"
 
 #include <array>
-#include <optional>
 
 #include "rules/battle.h"
+#include "rules/by_level.h"
 #include "rules/health.h"
 #include "rules/passive_catalogue.h"
 
 namespace qf {
 
 namespace {
-
-// The factor of a skill for a level 1..4; nullopt at any other level.
-std::optional<double> ByLevel(long long level, const std::array<double, 4>& factors) {
-  if (level < 1 || level > 4) return std::nullopt;
-  return factors[level - 1];
-}
 
 void Scale(Int32& damage, double factor) { damage = Round(damage * factor); }
 
@@ -131,7 +125,7 @@ void AdjustDamage(Battle& b, Side attackerSide) {
     if (target.status[HexTurns] > 0) Scale(damage, 1.2);
     if (target.status[StaticStormTurns] > 0) Scale(damage, 1.1);
     if (target.status[ArmorCorrodeTurns] > 0) {
-      if (const auto f = ByLevel(a.Level(1), {1.2, 1.25, 1.3, 1.35})) Scale(damage, *f);
+      if (const auto f = ByLevel<double>(a.Level(1), {1.2, 1.25, 1.3, 1.35})) Scale(damage, *f);
     }
   }
 

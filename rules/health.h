@@ -14,16 +14,17 @@ namespace qf {
 
 struct Battle;
 
-// Lowers the fighter's Health. Under LastRallyTurns the damage heals instead and
-// the amount becomes the healed amount; otherwise the amount is left as dealt.
+// Lowers the fighter's Health, to 0 at the lowest (1 under FalsePromiseTurns or
+// with a rebirth charge). Under LastRallyTurns the damage heals instead and the
+// amount becomes the healed amount. A negative amount deals 0 and becomes 0.
 void DealDamage(Battle& b, Side side, Int32& amount);
-// Lowers the fighter's Magic, not below 0.
+// Lowers the fighter's Magic, not below 0; a negative cost spends nothing.
 void SpendMana(Battle& b, Side side, Int32 cost);
 // Raises the fighter's Health, not above HealthMax; the amount becomes the heal
 // after the rules (0 under FrostCurseTurns, ×1.1 under GodStrengthTurns, ×2
-// under FalsePromiseTurns).
+// under FalsePromiseTurns). A negative amount heals nothing and becomes 0.
 void RestoreHealth(Battle& b, Side side, Int32& amount);
-// Raises the fighter's Magic, not above MagicMax.
+// Raises the fighter's Magic, not above MagicMax; a negative amount does nothing.
 void RestoreMana(Battle& b, Side side, Int16 amount);
 
 // The same four for a side given as the text "玩家" or "电脑". For any other

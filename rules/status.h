@@ -60,6 +60,24 @@ constexpr std::array<StatusId, 18> kPurgedStatuses = {
     TotemCharge, DrunkenFistCharge, FireShieldAmount,
 };
 
+// The attribute changes of the timed statuses, each given back exactly at its
+// expiry by the round start, which then zeroes it. A field holds the signed
+// change that was actually applied (the attribute after the change minus before,
+// so a cut is negative and a change cut short by the attribute's limit stores
+// what it really moved). The cast that makes the change adds it here, so that a
+// recast while the status runs is given back in full as well; a level raised in
+// between changes nothing of what comes back.
+struct AppliedChanges {
+  Int16 ChemicalRageAttack;    // skill 6: +30 Attack, with ChemicalRageActive
+  Int16 GodStrengthAttack;     // skill 16: +50/60/70/80 Attack, with GodStrengthActive
+  Int16 AssaultAttack;         // skill 28: +50 Attack, with AssaultActive
+  Int16 AssaultDefence;        // skill 28: +50 Defence
+  Int16 IgniteAgility;         // the foe's skill 24: −15/20/25/30 Agility, with IgniteActive
+  Int16 WalrusAttack;          // the foe's charged punch: −80/100/120/140 Attack, with WalrusAttackDownActive
+  Int16 BattleSpiritAttack;    // passive 31: +30 Attack, with BattleSpiritActive
+  Int16 BattleSpiritAgility;   // passive 31: +10 Agility
+};
+
 // What a fighter's statuses changed and must give back, and the few action
 // values that the counters cannot hold.
 struct FighterEffects {
@@ -74,6 +92,7 @@ struct FighterEffects {
   bool BattleSpiritActive = false;
   bool IsNormalAttack = false;    // the current action is a normal attack
   Int16 SlashHits;                // hits of the running nine-hit combo
+  AppliedChanges Applied;         // what the flags above still have to give back
 };
 
 }  // namespace qf

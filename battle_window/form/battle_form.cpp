@@ -66,6 +66,9 @@ void ResetBattle(Battle& b) {
     // Guards against an invisible shield in the next battle: the absorb amount
     // goes with the shield.
     c.effects.DarkShieldAbsorb = 0;
+    // The changes still to give back go with their flags, or the next battle's
+    // expiries would give back this one's too.
+    c.effects.Applied = {};
     c.status = FighterStatus{};
     c.cooldowns.Reset();
     c.fighter.Levels = {};

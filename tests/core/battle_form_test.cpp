@@ -143,6 +143,7 @@ TEST_F(BattleForm, ResettingPutsTheBattleBackToItsStart) {
   p.cooldowns.Set(5, 4);
   p.effects.DarkShieldActive = true;
   p.effects.DarkShieldAbsorb = 700;
+  p.effects.Applied.GodStrengthAttack = 60;
   t.b.turn.RoundNumber = 7;
   t.b.turn.BattleOver = true;
   t.b.window.SelectedAction = 2;
@@ -157,6 +158,7 @@ TEST_F(BattleForm, ResettingPutsTheBattleBackToItsStart) {
   EXPECT_EQ(p.cooldowns.Of(5), 0);
   EXPECT_FALSE(p.effects.DarkShieldActive);
   EXPECT_EQ(p.effects.DarkShieldAbsorb, 0);
+  EXPECT_EQ(p.effects.Applied.GodStrengthAttack, 0);
   EXPECT_EQ(t.b.window.SelectedAction, kSlotNone);
   EXPECT_TRUE(t.b.turn.BattleOver);  // only the next start clears it
   EXPECT_EQ(t.b.Main().Label13.Caption, "点击查看技能详情，再次点击施放技能。");
