@@ -113,12 +113,12 @@ void AssaultHeal(Battle& b) {
   }
 }
 
-void ExpireWalrusCut(Battle& b) {
+// The expiry of a timed change of one attribute, for each side.
+void ExpireChange(Battle& b, bool FighterEffects::*active, StatusId counter, Int16 Fighter::*attribute,
+                  Int16 AppliedChanges::*applied) {
   for (const Side s : kSides) {
     Combatant& c = b[s];
-    if (Expires(c.effects.WalrusAttackDownActive, c.status[WalrusAttackDownTurns])) {
-      GiveBack(c.fighter.Attack, c.effects.Applied.WalrusAttack);
-    }
+    if (Expires(c.effects.*active, c.status[counter])) GiveBack(c.fighter.*attribute, c.effects.Applied.*applied);
   }
 }
 
@@ -172,15 +172,6 @@ void ChemicalRage(Battle& b) {
       b.Log(b.Name(s) + "本回合因化学狂暴恢复了" + Num(amount) + "点生命。");
     } else if (Expires(c.effects.ChemicalRageActive, c.status[ChemicalRageTurns])) {
       GiveBack(c.fighter.Attack, c.effects.Applied.ChemicalRageAttack);
-    }
-  }
-}
-
-void ExpireGodStrength(Battle& b) {
-  for (const Side s : kSides) {
-    Combatant& c = b[s];
-    if (Expires(c.effects.GodStrengthActive, c.status[GodStrengthTurns])) {
-      GiveBack(c.fighter.Attack, c.effects.Applied.GodStrengthAttack);
     }
   }
 }
@@ -273,12 +264,14 @@ void ApplyAurasAndStatuses(Battle& b) {
   ExpireOverloadShieldAssaultAndSpirit(b);
   Reload(b);
   AssaultHeal(b);
-  ExpireWalrusCut(b);
+  ExpireChange(b, &FighterEffects::WalrusAttackDownActive, WalrusAttackDownTurns, &Fighter::Attack,
+               &AppliedChanges::WalrusAttack);
   Ignite(b);
   StaticStorm(b);
   LiquidFire(b);
   ChemicalRage(b);
-  ExpireGodStrength(b);
+  ExpireChange(b, &FighterEffects::GodStrengthActive, GodStrengthTurns, &Fighter::Attack,
+               &AppliedChanges::GodStrengthAttack);
   FrozenHeal(b);
   Voodoo(b);
   NatureAid(b);
