@@ -83,7 +83,9 @@ QBrush RimBrush(Rim rim, const QRectF& r) {
 
 // A square tile: dark edge, the body in a vertical gradient, a glow of the
 // accent behind the glyph, a gloss, the rim and the glyph.
-QImage SquareTile(int size, QColor body, QColor accent, Rim rim, const QString& glyph) {
+// A ring colour marks a status that a passive gives: its medallion's ring.
+QImage SquareTile(int size, QColor body, QColor accent, Rim rim, const QString& glyph,
+                  QColor ring = QColor()) {
   const double s = size;
   const double radius = s * 0.15;
   const double rimWidth = s >= 40 ? 2.4 : 2.0;
@@ -116,15 +118,23 @@ QImage SquareTile(int size, QColor body, QColor accent, Rim rim, const QString& 
   p.setBrush(gloss);
   p.drawRoundedRect(inner.adjusted(1, 1, -1, -inner.height() * 0.5), radius * 0.6, radius * 0.6);
 
-  QPainterPath ring;
-  ring.addRoundedRect(outer, radius, radius);
+  QPainterPath frame;
+  frame.addRoundedRect(outer, radius, radius);
   QPainterPath hole;
   hole.addRoundedRect(inner, radius * 0.7, radius * 0.7);
   p.setBrush(RimBrush(rim, outer));
-  p.drawPath(ring.subtracted(hole));
+  p.drawPath(frame.subtracted(hole));
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(255, 255, 255, 60), 1));
   p.drawRoundedRect(inner.adjusted(0.5, 0.5, -0.5, -0.5), radius * 0.7, radius * 0.7);
+
+  if (ring.isValid()) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0, 150), 3.2));
+    p.drawEllipse(QPointF(s / 2, s / 2), s * 0.33, s * 0.33);
+    p.setPen(QPen(ring.lighter(120), 1.6));
+    p.drawEllipse(QPointF(s / 2, s / 2), s * 0.33, s * 0.33);
+  }
 
   const QFont font = PixelFont(LoadedFonts().kai, s * 0.68);
   const QPointF centre(s / 2, s / 2 + s * 0.01);
@@ -233,12 +243,10 @@ void MakeStatusIcons() {
     if (look.passiveId < 0) {
       image = SquareTile(32, QColor(0x5a, 0x14, 0x22), QColor(0xff, 0x70, 0x60), rim, QString::fromUtf8(look.glyph));
     } else {
-      const PassiveFamily& fam = kPassiveFamilies[kPassiveLooks[look.passiveId].family];
-      image = SquareTile(32, QColor(fam.body).darker(130), QColor(fam.ring), rim, QString());
-      QPainter p;
-      BeginPainting(p, image);
-      DrawMedallion(p, QPointF(3.5, 3.5), 25, look.passiveId);
-      p.end();
+      const PassiveLook& passive = kPassiveLooks[look.passiveId];
+      const PassiveFamily& fam = kPassiveFamilies[passive.family];
+      image = SquareTile(32, QColor(fam.body), QColor(fam.ring), rim, QString::fromUtf8(passive.glyph),
+                         QColor(fam.ring));
     }
     SavePng(image, StatusIconPath(key));
   }

@@ -97,12 +97,12 @@ Wave Bubbles(Rng& rng, double length, int count, double lo, double hi) {
   return w;
 }
 
-Wave Slash(Rng& rng, double weight) {
-  Wave w = Swish(rng, 0.12, 900, 5000);
-  Wave edge = HighNoise(rng, 0.12, 3500, 0.03);
-  Add(w, edge, 0.09, 0.7);
-  Add(w, Ring(2400 + 300 * rng.Next(), 0.3, 0.07), 0.1, 0.35);
-  Add(w, Hit(rng, weight), 0.1, 0.5 + 0.3 * weight);
+// A blade striking at its first instant, then its follow-through.
+Wave Slash(Rng& rng, double weight, double ringHz = 2400) {
+  Wave w = HighNoise(rng, 0.12, 3500, 0.03);
+  Add(w, Ring(ringHz + 300 * rng.Next(), 0.3, 0.07), 0, 0.35);
+  Add(w, Hit(rng, weight), 0, 0.5 + 0.3 * weight);
+  Add(w, Swish(rng, 0.16, 5000, 900), 0.01, 0.7);
   return w;
 }
 
@@ -279,7 +279,7 @@ Wave SkillRecipe(int id, Rng& rng) {
     case 18: {  // 神灭斩: a fire whoosh and a heavy slash
       Wave w = Swish(rng, 0.5, 300, 2000);
       Add(w, Crackle(0.5, 80, rng), 0, 0.5);
-      Add(w, Slash(rng, 1.0), 0.42, 1.0);
+      Add(w, Slash(rng, 1.0), 0.5, 1.0);
       Add(w, Rumble(rng, 0.5, 400, 0.2), 0.5, 0.6);
       return w;
     }
@@ -385,7 +385,8 @@ Wave SkillRecipe(int id, Rng& rng) {
       Wave w = Blank(3.6);
       for (int k = 0; k < 9; ++k) {
         Rng hitRng = Rng::For("30.wav slash " + std::to_string(k));
-        Add(w, Slash(hitRng, k == 8 ? 1.0 : 0.55), 0.42 * k, k == 8 ? 1.0 : 0.75);
+        // Each strike lands on its hit (1 + 420 × k ms after the cast), a little higher each time.
+        Add(w, Slash(hitRng, k == 8 ? 1.0 : 0.55, 2000 + 90 * k), 0.001 + 0.42 * k, k == 8 ? 1.0 : 0.75);
       }
       w.resize(static_cast<std::size_t>(Frames(3.6)), 0.0);
       return w;

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -177,6 +178,29 @@ TEST(Assets, TheSelectionFrameIsOpenInsideAndTheOverlaysVeil) {
     const int alpha = qAlpha(image.pixel(6, 42));
     EXPECT_GT(alpha, 40) << overlay;
     EXPECT_LT(alpha, 220) << overlay;
+  }
+}
+
+// Energy of a mono 16-bit WAV between two times, per sample.
+double Energy(const QByteArray& wav, double from, double to) {
+  const auto* samples = reinterpret_cast<const std::int16_t*>(wav.constData() + 44);
+  const int count = (wav.size() - 44) / 2;
+  double sum = 0;
+  const int a = std::max(0, int(from * 44100)), b = std::min(count, int(to * 44100));
+  for (int i = a; i < b; ++i) sum += double(samples[i]) * samples[i];
+  return b > a ? sum / (b - a) : 0;
+}
+
+TEST(Assets, TheNineSlashesStrikeWithTheNineHits) {
+  QFile file(QStringLiteral(QF_ASSET_DIR "/") + QString::fromUtf8(kSoundFolder.data()) + "/" +
+             QString::fromStdString(SkillSound(30)));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray wav = file.readAll();
+  for (int k = 0; k < 9; ++k) {  // hit k + 1 comes 1 + 420 × k ms after the cast
+    const double hit = 0.001 + 0.42 * k;
+    const double strike = Energy(wav, hit, hit + 0.03);
+    EXPECT_GT(strike, 8 * Energy(wav, hit - 0.08, hit - 0.01)) << "hit " << k + 1;
+    EXPECT_GT(strike, 4 * Energy(wav, hit + 0.2, hit + 0.35)) << "hit " << k + 1;
   }
 }
 
