@@ -108,7 +108,7 @@ void LogPanel(QPainter& p) {
     p.setBrush(QColor(0xfb, 0xf6, 0xea, 14));
     p.drawRoundedRect(r.adjusted(-k, -k * 0.5, k, 0), 10 + k, 10 + k);
   }
-  p.setBrush(QColor(0xfb, 0xf6, 0xea, 168));
+  p.setBrush(QColor(0xfb, 0xf6, 0xea, 150));
   p.drawRoundedRect(r, 10, 10);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(WithAlpha(kGold, 130), 1));

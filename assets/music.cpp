@@ -23,7 +23,7 @@ constexpr double kEighth = kBeat / 2;
 constexpr double kBar = kBeat * 4;
 constexpr int kBars = 32;
 // The music plays at the same volume as the effects: it is mastered well below them.
-constexpr double kMusicPeak = 0.42;
+constexpr double kMusicPeak = 0.32;
 
 double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
@@ -174,9 +174,9 @@ void ZitherBar(Stereo& mix, Stereo& send, int root, double start, double gain, R
 void DrumBar(Stereo& mix, int bar, double start, Rng& rng) {
   const int inCycle = bar % 8;
   const int section = bar / 8;
-  mix.Put(Drum(rng, 1.0), start, 1.0, 0);
-  mix.Put(Drum(rng, 0.7), start + 2 * kBeat, 0.8, 0);
-  if (section >= 1) mix.Put(Drum(rng, 0.4), start + 3.5 * kBeat, 0.5, 0.1);
+  mix.Put(Drum(rng, 1.0), start, 0.6, 0);
+  mix.Put(Drum(rng, 0.7), start + 2 * kBeat, 0.5, 0);
+  if (section >= 1) mix.Put(Drum(rng, 0.4), start + 3.5 * kBeat, 0.3, 0.1);
   if (section >= 2) {
     for (int k = 0; k < 8; ++k) mix.Put(Rim(rng), start + k * kEighth, k % 2 ? 0.10 : 0.16, 0.3);
   }
@@ -184,7 +184,7 @@ void DrumBar(Stereo& mix, int bar, double start, Rng& rng) {
     for (int k = 0; k < 8; ++k) mix.Put(Shaker(rng), start + (k + 0.5) * kEighth, 0.12, 0.45);
   }
   if (inCycle == 7) {  // a fill into the next phrase
-    for (int k = 0; k < 4; ++k) mix.Put(Drum(rng, 0.3 + 0.15 * k), start + 3 * kBeat + k * kBeat / 4, 0.45 + 0.15 * k, 0);
+    for (int k = 0; k < 4; ++k) mix.Put(Drum(rng, 0.3 + 0.15 * k), start + 3 * kBeat + k * kBeat / 4, 0.25 + 0.1 * k, 0);
   }
 }
 
@@ -197,15 +197,15 @@ Stereo BattleLoop() {
   for (int bar = 0; bar < kBars; ++bar) {
     const double start = bar * kBar;
     const int root = kRoots[bar % 8];
-    ZitherBar(mix, send, root, start, 0.22, rng);
+    ZitherBar(mix, send, root, start, 0.28, rng);
     DrumBar(mix, bar, start, rng);
     Wave drone = Drone(kBar + 0.3, Midi(root - 12));
     mix.Put(drone, start, 0.22, 0.15);
   }
-  PlayLine(mix, send, Parse(kIntro), 0, 0.22, 0.1, rng);
-  PlayLine(mix, send, Parse(kMelodyA), 8 * kBar, 0.26, 0.1, rng);
-  PlayLine(mix, send, Parse(kMelodyB), 16 * kBar, 0.26, 0.1, rng);
-  PlayLine(mix, send, Parse(kMelodyA), 24 * kBar, 0.26, 0.1, rng);
+  PlayLine(mix, send, Parse(kIntro), 0, 0.28, 0.1, rng);
+  PlayLine(mix, send, Parse(kMelodyA), 8 * kBar, 0.34, 0.1, rng);
+  PlayLine(mix, send, Parse(kMelodyB), 16 * kBar, 0.34, 0.1, rng);
+  PlayLine(mix, send, Parse(kMelodyA), 24 * kBar, 0.34, 0.1, rng);
   // The last round of the tune is doubled an octave down on the zither.
   double t = 24 * kBar;
   for (const Event& e : Parse(kMelodyA)) {
@@ -235,7 +235,7 @@ Stereo EndCadence() {
   const Wave gong = Gong(110, 6.5);
   mix.Put(gong, 0, 0.5, 0);
   send.Put(gong, 0, 0.3, 0);
-  mix.Put(Drum(rng, 1.0), 0, 1.0, 0);
+  mix.Put(Drum(rng, 1.0), 0, 0.7, 0);
   const int run[] = {57, 60, 62, 64, 67, 69, 72, 74, 76};
   for (int k = 0; k < 9; ++k) {
     const Wave note = Zither(Midi(run[k]), rng);
@@ -243,7 +243,7 @@ Stereo EndCadence() {
     send.Put(note, 0.35 + 0.11 * k, 0.15, 0);
   }
   const double close = 0.35 + 0.11 * 9 + 0.1;
-  mix.Put(Drum(rng, 1.0), close, 1.0, 0);
+  mix.Put(Drum(rng, 1.0), close, 0.7, 0);
   for (const int n : {45, 57, 64, 69, 72, 76}) {
     const Wave note = Zither(Midi(n), rng);
     mix.Put(note, close, 0.28, n < 60 ? -0.2 : 0.2);
@@ -263,10 +263,15 @@ Stereo EndCadence() {
   return mix;
 }
 
+// A gentle saturation evens the drums' peaks out, then the level is set.
 void Master(Stereo& s) {
-  const double peak = std::max(Peak(s.left), Peak(s.right));
-  Scale(s.left, kMusicPeak / peak);
-  Scale(s.right, kMusicPeak / peak);
+  const double raw = std::max(Peak(s.left), Peak(s.right));
+  for (Wave* channel : {&s.left, &s.right}) {
+    Scale(*channel, 1 / raw);
+    Drive(*channel, 1.8);
+  }
+  const double driven = std::max(Peak(s.left), Peak(s.right));
+  for (Wave* channel : {&s.left, &s.right}) Scale(*channel, kMusicPeak / driven);
 }
 
 }  // namespace

@@ -60,12 +60,27 @@ QImage DuskArena() {
   p.setPen(Qt::NoPen);
   p.setBrush(stone);
   p.drawPath(floor);
-  p.setPen(QPen(QColor(0x2a, 0x1c, 0x14, 120), 1.2));
-  for (int k = 0; k <= 12; ++k) {
-    const double t = k / 12.0;
-    p.drawLine(QPointF(120 + 767 * t, 385), QPointF(-120 + 1247 * t, 560));
+  // Flagstones, each a little lighter or darker than its neighbours.
+  const double rows[] = {385, 405, 432, 468, 512, 560};
+  const auto edgeX = [](double t, double y) {
+    const double depth = (y - 385) / 175;  // 0 at the far edge, 1 at the bottom
+    return (120 + 767 * t) + ((-120 + 1247 * t) - (120 + 767 * t)) * depth;
+  };
+  for (int r = 0; r < 5; ++r) {
+    for (int k = 0; k < 12; ++k) {
+      QPolygonF stoneTile;
+      stoneTile << QPointF(edgeX(k / 12.0, rows[r]), rows[r]) << QPointF(edgeX((k + 1) / 12.0, rows[r]), rows[r])
+                << QPointF(edgeX((k + 1) / 12.0, rows[r + 1]), rows[r + 1])
+                << QPointF(edgeX(k / 12.0, rows[r + 1]), rows[r + 1]);
+      const int shade = rng.Below(40);
+      p.setBrush(rng.Next() < 0.5 ? QColor(255, 230, 200, shade) : QColor(20, 10, 0, shade));
+      p.drawPolygon(stoneTile);
+    }
   }
-  for (const double y : {405.0, 432.0, 468.0, 512.0}) p.drawLine(QPointF(0, y), QPointF(kW, y));
+  Glow(p, QPointF(640, 400), 260, QColor(0xff, 0xc8, 0x80, 60));
+  p.setPen(QPen(QColor(0x2a, 0x1c, 0x14, 130), 1.2));
+  for (int k = 0; k <= 12; ++k) p.drawLine(QPointF(edgeX(k / 12.0, 385), 385), QPointF(edgeX(k / 12.0, 560), 560));
+  for (const double y : rows) p.drawLine(QPointF(0, y), QPointF(kW, y));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0x2a, 0x1a, 0x12));
   p.drawRect(QRectF(110, 380, 787, 6));
