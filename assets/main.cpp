@@ -2,6 +2,7 @@
 //   qf_assetgen --out <program folder> --start-picture <file> --lame <lame>
 // writes Pic/ and Sounds/ into the program folder and the start window's
 // picture to the given file. The same inputs give the same bytes.
+#include <QDir>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
   }
   using namespace qf::gen;
   SetOutputRoot(out);
+  for (const char* folder : {"Pic/Background", "Pic/Skills/ZD", "Pic/Skills/BD", "Sounds"}) {
+    if (!QDir(out).mkpath(QString::fromLatin1(folder))) Fail(QStringLiteral("cannot make %1 in %2").arg(folder, out));
+  }
   LoadedFonts();
   // The sounds touch no Qt painting: they run beside the pictures.
   std::thread music([&lame] { MakeMusic(lame); });
