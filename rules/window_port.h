@@ -67,6 +67,18 @@ class WindowPort {
   virtual void ShowBattleWindow() {}
   // Loads a picture (relative to the program folder) as the battle window's background.
   virtual void SetBattleBackground(const std::string& /*path*/) {}
+  // Hides the battle window and shows the start window again.
+  virtual void ShowStartWindow() {}
+  // Lets the window system move the battle window with the mouse until the
+  // button is released.
+  virtual void DragBattleWindow() {}
+  // The help overlay's pictures: a snapshot of the battle window and the help
+  // picture (Main.Pic1, Main.Pic2, Main.BlackBack); a fade-in step blends the help
+  // picture once more over the working picture, a fade-out step once over the
+  // clean snapshot; each step shows the result on the window.
+  virtual void TakeHelpSnapshot() {}
+  virtual void FadeInHelpStep(int /*alpha*/) {}
+  virtual void FadeOutHelpStep(int /*alpha*/) {}
   // A label's caption or visibility changed.
   virtual void LabelChanged(LabelId) {}
   // Main.Timer3's work: draw the head-up display from the battle's state.

@@ -1,5 +1,7 @@
 #include "battle_window/form/battle_form.h"
 
+#include "actions/computer_turn.h"
+#include "battle_window/form/help_overlay.h"
 #include "rules/battle.h"
 #include "rules/skill_point_hint.h"
 
@@ -9,10 +11,13 @@ void ConnectBattleWindow(Battle& b) {
   b.onMainLoad = [&b] { FormLoad(b); };
   MainControls& m = b.MainForWiring();
   m.Timer1.SetHandler([&b] { Timer1_Timer(b); });
+  m.Timer2.SetHandler([&b] { ComputerTurn(b); });
   m.Timer3.SetHandler([&b] { Timer3_Timer(b); });
   m.Timer4.SetHandler([&b] { Timer4_Timer(b); });
   m.Timer5.SetHandler([&b] { Timer5_Timer(b); });
   m.Timer6.SetHandler([&b] { Timer6_Timer(b); });
+  m.Timer9.SetHandler([&b] { Timer9_Timer(b); });
+  m.Timer10.SetHandler([&b] { Timer10_Timer(b); });
 }
 
 std::string OpeningLogText(int seconds) {

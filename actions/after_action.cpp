@@ -1,0 +1,191 @@
+#include "actions/after_action.h"
+
+#include <array>
+#include <string>
+
+#include "battle_window/form/hand_over.h"
+#include "rules/battle.h"
+#include "rules/health.h"
+
+namespace qf {
+
+namespace {
+
+// 海妖外壳 of the foe after a skill: a big hit cleanses the foe.
+void SeaMonsterShellCleanse(Battle& b, Side actor) {
+  const Side foe = Foe(actor);
+  if (b[foe].fighter.Passive1 == 20 && b.hit.Damage >= 1200) CleanseDebuffs(b[foe].status);
+}
+
+// 超负荷: a cast charges the next hit.
+void Overload(Battle& b, Side actor) {
+  if (b[actor].fighter.Passive1 != 0) return;
+  b[actor].effects.OverloadCharged = true;
+  b[actor].status[OverloadTurns] = 4;
+}
+
+// 精气光环: 150 magic, 20 in 100.
+void EssenceAura(Battle& b, Side actor) {
+  if (b[actor].fighter.Passive1 != 4) return;
+  if (!b.rng.Percent(20)) return;
+  RestoreMana(b, actor, 150);
+  b.Log(b.Name(actor) + "本回合因精气光环恢复150点魔法值。");
+}
+
+// 盛宴: a fifth of the hit as health.
+void Feast(Battle& b, Side actor) {
+  const Combatant& c = b[actor];
+  if (c.fighter.Passive2 != 11 || c.status[FrostCurseTurns] != 0 || b.hit.Damage == 0) return;
+  Int32 amount = Int(b.hit.Damage * 0.2);
+  RestoreHealth(b, actor, amount);
+  b.Log(b.Name(actor) + "本回合因盛宴恢复" + std::to_string(Int(b.hit.Damage * 0.2)) + "点气血。");
+}
+
+// 时间锁定: the foe is stunned and its cooldowns stand still, 20 in 100.
+void TimeLock(Battle& b, Side actor) {
+  if (b[actor].fighter.Passive2 != 12) return;
+  if (!b.rng.Percent(20)) return;
+  const Side foe = Foe(actor);
+  b.hit.TimeLockSoundPending = true;
+  b[foe].status[TimeLockTurns] += 1 + OpponentFirstBonus(b, actor);
+  // Intended: the player's line ends with a doubled full stop.
+  b.Log(b.Name(foe) + "被" + b.Name(actor) + "锁定了时间，眩晕一回合且技能不进入减冷却状态。" +
+        (actor == Side::Player ? "。" : ""));
+}
+
+// 能量转移: one point of a drawn attribute moves from the foe to the actor.
+void EnergyTransfer(Battle& b, Side actor) {
+  if (b[actor].fighter.Passive1 != 5) return;
+  const Side foe = Foe(actor);
+  const int k = b.rng.Draw(1, 5);
+  auto attribute = [k](Fighter& f) -> Int16& {
+    switch (k) {
+      case 1: return f.Attack;
+      case 2: return f.Defence;
+      case 3: return f.Strength;
+      case 4: return f.Agility;
+      default: return f.Intelligence;
+    }
+  };
+  attribute(b[foe].fighter) -= 1;
+  attribute(b[actor].fighter) += 1;
+  static constexpr std::array<const char*, 5> kEndings = {"1点攻击力。", "1点防御力。", "1点力量值。", "1点敏捷值。",
+                                                          "1点智力值。"};
+  b.Log(b.Name(actor) + "本回合窃取了" + b.Name(foe) + kEndings[k - 1]);
+}
+
+// 战意: every cast renews it to 3 rounds. The bonus goes with the active flag,
+// which guards against a second bonus when the rounds were purged while the
+// first still stands.
+void RenewBattleSpirit(Battle& b, Side actor) {
+  Combatant& c = b[actor];
+  if (c.fighter.Passive2 != 31) return;
+  if (!c.effects.BattleSpiritActive) {
+    c.effects.BattleSpiritActive = true;
+    GainBattleSpirit(b, actor);
+  }
+  c.status[BattleSpiritTurns] = 3;
+}
+
+// The first rule that applies picks the player's action sound; a rule that
+// applies ends the choice even when the sound switch is off.
+void PlayerActionSound(Battle& b, SkillId id, AttackCharges used, bool castFailed) {
+  const Fighter& p = b[Side::Player].fighter;
+  const bool soundOn = b.port.SoundOn();
+  const bool plain = id == kNormalAttack && b.hit.PlayerActionSoundOn;
+  if (plain && used.mightyBlow) {
+    b.PlaySound("巨力重击.wav");
+  } else if (plain && p.Passive1 == 29) {
+    b.PlaySound("智慧之刃.wav");
+  } else if (b.hit.TimeLockSoundPending && b.hit.PlayerActionSoundOn) {
+    if (soundOn) {
+      b.PlaySound("时间锁定.wav");
+      b.hit.TimeLockSoundPending = false;
+    }
+  } else if (plain && p.Passive2 == 32) {
+    b.PlaySound("刀光剑影.wav");
+  } else if (plain && p.Passive2 == 33) {
+    b.PlaySound("巨力挥舞.wav");
+  } else if (plain && used.totem) {
+    b.PlaySound("强化图腾.wav");
+  } else if (!plain) {
+    if (b.hit.PlayerActionSoundOn && !castFailed) b.PlaySound(std::to_string(id) + ".wav");
+  } else if (soundOn) {
+    b.PlaySound("普通攻击_" + std::to_string(b.rng.Draw(1, 3)) + ".wav");
+  }
+}
+
+}  // namespace
+
+int PlayerHandOverDelay(SkillId id) {
+  switch (id) {
+    case 30: return 5000;
+    case 7: case 13: case 19: case 21: case 26: case 28: return 4000;
+    case 4: case 6: case 14: case 16: case 20: case 31: case 32: case 33: case 39: return 3000;
+    default: return 2000;
+  }
+}
+
+void PlayerAfterAction(Battle& b, SkillId id, AttackCharges used, bool castFailed) {
+  const bool cast = id != kNormalAttack;
+  if (cast) SeaMonsterShellCleanse(b, Side::Player);
+  if (cast) Overload(b, Side::Player);
+  EssenceAura(b, Side::Player);
+  Feast(b, Side::Player);
+  if (!cast) TimeLock(b, Side::Player);
+  EnergyTransfer(b, Side::Player);
+  if (cast) RenewBattleSpirit(b, Side::Player);
+  PlayerActionSound(b, id, used, castFailed);
+  b.hit.PlayerActionSoundOn = true;
+  b.turn.PlayerActed = true;
+  b.RequestRedraw();
+  if (!b.turn.ComputerActed) {
+    HandToComputer(b, PlayerHandOverDelay(id));
+  } else if (!b.Main().Timer7.Enabled()) {  // a combo just started ends the round itself
+    RoundEndStep(b);
+  }
+}
+
+void ComputerPostSkillPassives(Battle& b) {
+  SeaMonsterShellCleanse(b, Side::Computer);
+  Overload(b, Side::Computer);
+  RenewBattleSpirit(b, Side::Computer);
+}
+
+void ComputerAttackStart(Battle& b) {
+  TimeLock(b, Side::Computer);
+  if (!b.port.SoundOn()) return;
+  const Combatant& c = b[Side::Computer];
+  if (c.status[MightyBlowCharge] > 0) {
+    b.PlaySound("巨力重击.wav");
+  } else if (c.fighter.Passive1 == 29) {
+    b.PlaySound("智慧之刃.wav");
+  } else if (b.hit.TimeLockSoundPending) {
+    b.PlaySound("时间锁定.wav");
+    b.hit.TimeLockSoundPending = false;
+  } else if (c.fighter.Passive2 == 32) {
+    b.PlaySound("刀光剑影.wav");
+  } else if (c.fighter.Passive2 == 33) {
+    b.PlaySound("巨力挥舞.wav");
+  } else if (c.fighter.Passive2 == 35 && c.status[TotemCharge] > 0) {
+    b.PlaySound("强化图腾.wav");
+  } else {
+    b.PlaySound("普通攻击_" + std::to_string(b.rng.Draw(1, 3)) + ".wav");
+  }
+}
+
+void ComputerAfterAction(Battle& b) {
+  EssenceAura(b, Side::Computer);
+  Feast(b, Side::Computer);
+  EnergyTransfer(b, Side::Computer);
+  b.RequestRedraw();
+  MainControls& m = b.Main();
+  m.Timer2.Disable();
+  if (b.turn.PlayerActed) {
+    if (!m.Timer8.Enabled()) RoundEndStep(b);  // a combo just started ends the round itself
+  } else {
+    HandToPlayerLater(b, m.Timer8.Enabled() ? 5000 : b[Side::Computer].effects.IsNormalAttack ? 300 : 2500);
+  }
+}
+
+}  // namespace qf

@@ -1,0 +1,92 @@
+#include "actions/cast_frame.h"
+
+#include <string>
+
+#include "rules/battle.h"
+#include "rules/health.h"
+
+namespace qf {
+
+namespace {
+
+// The share is written outside DealDamage, without its undying, rebirth or
+// heal rules. It guards against a health below 0, which no death check would
+// ever declare: a share that reaches 0 is a lethal hit, with the end music and
+// a redraw that arms the death check.
+void TakeRefractionShare(Battle& b, Side caster, long long share) {
+  Int32& health = b[caster].fighter.Health;
+  if (health - share > 0) {
+    health -= share;
+    return;
+  }
+  health = 0;
+  PlayEndMusic(b);
+  b.RequestRedraw();
+}
+
+}  // namespace
+
+int OpponentFirstBonus(const Battle& b, Side caster) {
+  const Int16 playerAgility = b[Side::Player].fighter.Agility;
+  const Int16 computerAgility = b[Side::Computer].fighter.Agility;
+  const bool playerMovesFirst = playerAgility > computerAgility;
+  return (caster == Side::Player) != playerMovesFirst ? 1 : 0;
+}
+
+bool MpCheck(Battle& b, Side caster, long long cost) {
+  if (b[caster].fighter.Magic >= cost) return true;
+  b.Log(b.Name(caster) + "没注意自己的魔量，施放技能失败，白白浪费了一回合。");
+  return false;
+}
+
+void PayInPlace(Battle& b, Side caster, long long cost) { b[caster].fighter.Magic -= cost; }
+
+void StoreCooldown(Battle& b, Side caster, SkillId id, long long stored) {
+  Combatant& c = b[caster];
+  if (c.status[ChakraTurns] > 0) {
+    c.status[ChakraTurns] = 0;
+    c.cooldowns.Set(id, stored - 2);
+  } else {
+    c.cooldowns.Set(id, stored);
+  }
+}
+
+void Multicast(Battle& b, Side caster, Side holder, StatusId counter, long long extra) {
+  if (b[caster].fighter.Passive2 != 15) return;
+  if (!b.rng.Percent(25)) return;
+  b[holder].status[counter] += extra;
+  b.Log("多重施法使得持续的回合数翻倍了！");
+}
+
+void Refraction(Battle& b, Side caster) {
+  const Side target = Foe(caster);
+  if (b[target].fighter.Passive1 != 3) {
+    DealDamage(b, target, b.hit.Damage);
+    return;
+  }
+  const long long share = Int(b.hit.Damage * 0.1);
+  TakeRefractionShare(b, caster, share);
+  Int32 rest = Int(b.hit.Damage * 0.9);
+  DealDamage(b, target, rest);
+  if (b.hit.Damage * 0.1 != 0) b.Log(b.Name(caster) + "因折射的作用受到" + std::to_string(share) + "点伤害。");
+}
+
+void Counter(Battle& b, Side caster) {
+  const Side target = Foe(caster);
+  if (b[target].fighter.Passive2 != 10) return;
+  if (!b.rng.Percent(15)) return;
+  b.Log(b.Name(target) + "受到攻击后回手就是一巴掌，" + b.Name(caster) + "受到等额" +
+        std::to_string(b.hit.Damage) + "点伤害。");
+  DealDamage(b, caster, b.hit.Damage);
+}
+
+void DealSkillHit(Battle& b, Side caster) {
+  Refraction(b, caster);
+  Counter(b, caster);
+}
+
+void CastSound(Battle& b, Side caster, SkillId id) {
+  if (caster == Side::Computer) b.PlaySound(std::to_string(id) + ".wav");
+}
+
+}  // namespace qf

@@ -1,0 +1,150 @@
+#include "actions/normal_attack.h"
+
+#include <array>
+#include <string>
+
+#include "actions/cast_frame.h"
+#include "rules/battle.h"
+#include "rules/damage.h"
+#include "rules/health.h"
+
+namespace qf {
+
+namespace {
+
+// The attack's log line after the hit label, one of four per side (k from 1).
+std::string AttackText(Battle& b, Side attacker, int k, long long damage) {
+  const std::string& a = b.Name(attacker);
+  const std::string& t = b.Name(Foe(attacker));
+  const std::string d = std::to_string(damage);
+  if (attacker == Side::Player) {
+    switch (k) {
+      case 1: return a + "抡起锤子对" + t + "一顿猛砸，造成" + d + "点伤害。";
+      case 2: return a + "对着" + t + "丢过去几天没洗的臭袜子，造成" + d + "点伤害。";
+      case 3: return a + "开启了嘴炮模式，" + t + "不堪重负，受到" + d + "点伤害。";
+      default: return a + "给" + t + "发出了喜帖，" + t + "看着这个月已经瘪了的钱包，吐血三升，受到" + d + "点伤害。";
+    }
+  }
+  switch (k) {
+    case 1: return a + "拿起键盘对着" + t + "一顿狂敲，造成" + d + "点伤害。";
+    case 2: return a + "丢给" + t + "几条虫子导致其受到惊吓，造成" + d + "点伤害。";
+    case 3: return a + "变身" + t + "的妈妈并开启了说教模式，造成" + d + "点伤害。";
+    default: return a + "把" + t + "关在了地下室，" + t + "几天没吃没喝，受到" + d + "点伤害。";
+  }
+}
+
+void LogAttack(Battle& b, Side attacker, long long damage) {
+  const int k = b.rng.Draw(1, 4);
+  b.Log(std::string(b.hit.HitLabel) + AttackText(b, attacker, k, damage));
+}
+
+// 海妖外壳 of the target: a flat block, then a cleanse after a big hit.
+void SeaMonsterShell(Battle& b, Side target, long long strengthFactor) {
+  if (b[target].fighter.Passive1 != 20) return;
+  b.hit.Damage -= strengthFactor * b[target].fighter.Strength;
+  if (b.hit.Damage < 0) b.hit.Damage = 0;
+  if (b.hit.Damage >= 1200) CleanseDebuffs(b[target].status);
+}
+
+// 魔霭诅咒: a stack per attack; the seventh fires.
+void MistCurse(Battle& b, Side attacker) {
+  const Side target = Foe(attacker);
+  Combatant& t = b[target];
+  if (t.status[MistCurseStacks] < 6) {
+    t.status[MistCurseStacks] += 1;
+    return;
+  }
+  t.status[MistCurseStacks] = 0;
+  t.status[StunTurns] += 2 + OpponentFirstBonus(b, attacker);
+  t.fighter.Attack -= 2;
+  t.fighter.Defence -= 2;
+  t.fighter.Strength -= 2;
+  t.fighter.Intelligence -= 2;
+  t.fighter.Agility -= 2;
+  b.Log("魔霭诅咒生效了！" + b.Name(target) + "全属性降低2点并眩晕2回合。");
+}
+
+double EnrageFactor(long long level) {
+  static constexpr std::array<double, 4> kFactors = {1.5, 1.8, 2.1, 2.4};
+  return level >= 1 && level <= 4 ? kFactors[level - 1] : 1.0;
+}
+
+}  // namespace
+
+AttackCharges PlainAttack(Battle& b, Side attacker) {
+  const Side target = Foe(attacker);
+  Combatant& a = b[attacker];
+  Combatant& t = b[target];
+  AttackCharges used;
+
+  b.hit.Damage = Round(Int(b.rng.Next() * 101) + 2.2 * a.fighter.Attack + 100);
+  a.effects.IsNormalAttack = true;
+  AdjustDamage(b, attacker);
+
+  SeaMonsterShell(b, target, 3);
+  if (a.fighter.Passive1 == 29) b.hit.Damage += 3 * a.fighter.Intelligence;
+  if (a.fighter.Passive2 == 32) b.hit.Damage += 3 * a.fighter.Agility;
+  if (a.fighter.Passive2 == 33) b.hit.Damage += 3 * a.fighter.Strength;
+  if (a.fighter.Passive2 == 35 && a.status[TotemCharge] > 0) {
+    b.hit.Damage = 2 * b.hit.Damage;
+    a.status[TotemCharge] -= 1;
+    used.totem = true;
+  }
+  if (a.fighter.Passive1 == 25 && a.status[MightyBlowCharge] > 0) {
+    b.hit.Damage += 15 * a.fighter.Strength;
+    t.status[StunTurns] += 1 + OpponentFirstBonus(b, attacker);
+    a.status[MightyBlowCharge] -= 1;
+    used.mightyBlow = true;
+  }
+  if (a.fighter.Passive1 == 21) MistCurse(b, attacker);
+  if (a.status[EnrageTurns] > 0) b.hit.Damage = Round(b.hit.Damage * EnrageFactor(a.fighter.Level(3)));
+
+  if (t.status[GuardianAngelTurns] >= 1 || t.status[FrozenTurns] >= 1) {
+    b.hit.Damage = 0;
+    b.Log(b.Name(target) + (t.status[GuardianAngelTurns] >= 1 ? "有守护天使庇护，面对普通攻击毫发无伤。"
+                                                               : "处于冰封状态，普通攻击对其无效。"));
+    DealDamage(b, target, b.hit.Damage);
+  } else if (t.fighter.Passive1 == 3) {
+    LogAttack(b, attacker, Int(b.hit.Damage * 0.9));
+    Refraction(b, attacker);
+    b.hit.RefractionApplied = true;
+  } else if (attacker == Side::Player) {
+    // The player's line shows the hit as DealDamage left it, the computer's the
+    // hit before it.
+    DealDamage(b, target, b.hit.Damage);
+    LogAttack(b, attacker, b.hit.Damage);
+  } else {
+    LogAttack(b, attacker, b.hit.Damage);
+    DealDamage(b, target, b.hit.Damage);
+  }
+  Counter(b, attacker);
+  if (attacker == Side::Computer) b.turn.ComputerActed = true;
+  return used;
+}
+
+void ChargedPunch(Battle& b, Side attacker) {
+  const Side target = Foe(attacker);
+  Combatant& a = b[attacker];
+  Combatant& t = b[target];
+  if (attacker == Side::Player) b.hit.PlayerActionSoundOn = false;
+  b.PlaySound("27.wav");
+  b.hit.Damage = Round((Int(b.rng.Next() * 101) + 2.5 * a.fighter.Attack + 100) * 2.5 *
+                       (a.fighter.Strength / 200.0 + 1));
+  SeaMonsterShell(b, target, 5);
+  t.status[StunTurns] += 1 + OpponentFirstBonus(b, attacker);
+  t.status[WalrusAttackDownTurns] += 4;
+  static constexpr std::array<int, 4> kCuts = {80, 100, 120, 140};
+  const long long level = a.fighter.Level(3);
+  const int cut = level >= 1 && level <= 4 ? kCuts[level - 1] : 0;
+  CutAttackByWalrusPunch(b, target, cut);
+  b.Log("【海象神拳！】" + b.Name(attacker) + "充了能的拳头狠狠一揍，" + b.Name(target) + "瞬间飞上了天，造成" +
+        std::to_string(b.hit.Damage) + "点伤害并击晕一回合，同时降低其攻击力" +
+        (cut != 0 ? std::to_string(cut) + "点" : std::string()) + "。");
+  if (b.hit.Damage >= 1300) t.status[NatureAidTurns] = 0;
+  a.status[WalrusPunchReady] -= 1;
+  t.effects.WalrusAttackDownActive = true;
+  DealDamage(b, target, b.hit.Damage);
+  if (attacker == Side::Computer) b.turn.ComputerActed = true;
+}
+
+}  // namespace qf

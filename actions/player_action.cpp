@@ -1,0 +1,97 @@
+#include "actions/player_action.h"
+
+#include "actions/after_action.h"
+#include "actions/cast_frame.h"
+#include "actions/lost_turns.h"
+#include "actions/normal_attack.h"
+#include "actions/skill_blocks.h"
+#include "rules/battle.h"
+#include "rules/cooldowns.h"
+
+namespace qf {
+
+namespace {
+
+constexpr SkillId kEnrage = 33;
+
+// The way out through 激怒: slot 3 holds it, slot 3 is selected and the magic
+// would pay for it. Whether its cooldown lets it out is asked apart.
+bool EnrageEscapeOffered(const Battle& b) {
+  const Fighter& p = b[Side::Player].fighter;
+  return p.Skill(3) == kEnrage && b.window.SelectedAction == 3 && p.Magic >= 300;
+}
+
+bool EnrageReady(const Battle& b) { return b[Side::Player].cooldowns.Of(kEnrage) == 0; }
+
+}  // namespace
+
+void PerformSelectedAction(Battle& b) {
+  if (b.turn.PlayerActed || b.turn.BattleOver) return;
+  Combatant& p = b[Side::Player];
+  const int slot = b.window.SelectedAction;
+  const bool silenced = p.status[SilenceTurns] > 0;
+  if (slot == kSlotNormalAttack || (slot == 3 && silenced && p.fighter.Skill(3) == kEnrage)) {
+    b.PlaySound("Click.wav");
+  } else if (slot >= 1 && slot <= 3 && silenced) {
+    b.PlaySound("Silence.wav");
+  }
+
+  switch (const Control control = ControlOf(b, Side::Player)) {
+    case Control::None:
+      break;
+    case Control::Frozen:
+      LoseTurn(b, Side::Player, control);
+      return;
+    case Control::Stunned:
+    case Control::Hexed:
+      if (EnrageEscapeOffered(b)) {
+        // Intended: the way out cleanses for free and leaves the turn unused.
+        if (EnrageReady(b)) CleanseDebuffs(p.status);
+        return;
+      }
+      LoseTurn(b, Side::Player, control);
+      return;
+    case Control::Feared:
+      if (!EnrageEscapeOffered(b)) {
+        HitSelf(b, Side::Player);
+        return;
+      }
+      if (!EnrageReady(b)) return;
+      CleanseDebuffs(p.status);
+      break;
+  }
+
+  if (slot == kSlotNormalAttack) {
+    DoPlayerAction(b, kNormalAttack);
+    return;
+  }
+  if (slot < 1 || slot > 3) return;
+  const SkillId id = p.fighter.Skill(slot);
+  if (p.status[SilenceTurns] > 0 && !(slot == 3 && id == kEnrage)) return;
+  CheckPlayerSkillCooldown(b, id);
+  if (b.lookup.SkillOnCooldown) return;
+  if (p.fighter.Level(slot) == 0) return;
+  DoPlayerAction(b, id);
+}
+
+void DoPlayerAction(Battle& b, SkillId id) {
+  Combatant& p = b[Side::Player];
+  b.hit.Damage = 0;
+  b.hit.RefractionApplied = false;
+  p.effects.IsNormalAttack = false;
+  AttackCharges used;
+  bool castFailed = false;
+  if (id == kNormalAttack) {
+    if (p.status[WalrusPunchReady] != 0) {
+      ChargedPunch(b, Side::Player);
+    } else {
+      used = PlainAttack(b, Side::Player);
+    }
+  } else if (const SkillBlock* block = FindSkillBlock(id)) {
+    castFailed = !MpCheck(b, Side::Player, block->cost);
+    if (!castFailed) block->Cast(b, Side::Player);
+  }
+  PlayerAfterAction(b, id, used, castFailed);
+}
+
+}  // namespace qf
