@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "actions/cast_frame.h"
 #include "battle_window/form/hand_over.h"
 #include "rules/battle.h"
 #include "rules/health.h"
@@ -82,7 +83,8 @@ void RenewBattleSpirit(Battle& b, Side actor) {
   if (c.fighter.Passive2 != 31) return;
   if (!c.effects.BattleSpiritActive) {
     c.effects.BattleSpiritActive = true;
-    GainBattleSpirit(b, actor);
+    ApplyTimedChange(c.fighter.Attack, c.effects.Applied.BattleSpiritAttack, 30);
+    ApplyTimedChange(c.fighter.Agility, c.effects.Applied.BattleSpiritAgility, 10);
   }
   c.status[BattleSpiritTurns] = 3;
 }

@@ -20,7 +20,7 @@ void TakeRefractionShare(Battle& b, Side caster, long long share) {
     return;
   }
   health = 0;
-  PlayEndMusic(b);
+  if (b.port.SoundOn()) PlayEndMusic(b);
   b.RequestRedraw();
 }
 
@@ -83,6 +83,12 @@ void Counter(Battle& b, Side caster) {
 void DealSkillHit(Battle& b, Side caster) {
   Refraction(b, caster);
   Counter(b, caster);
+}
+
+void ApplyTimedChange(Int16& attribute, Int16& applied, long long change) {
+  const long long before = attribute;
+  attribute += change;
+  applied += attribute - before;
 }
 
 void CastSound(Battle& b, Side caster, SkillId id) {

@@ -3,6 +3,7 @@
 // multicast, refraction, the counter-hit and the cast sound.
 #pragma once
 
+#include "platform/core/arith.h"
 #include "rules/fighter.h"
 #include "rules/side.h"
 #include "rules/status.h"
@@ -36,6 +37,10 @@ void Refraction(Battle& b, Side caster);
 void Counter(Battle& b, Side caster);
 // The deal step of a damaging skill: refraction, then the counter.
 void DealSkillHit(Battle& b, Side caster);
+
+// A timed attribute change: the attribute moves by the change, and what it
+// really moved is added to the amount its expiry gives back.
+void ApplyTimedChange(Int16& attribute, Int16& applied, long long change);
 
 // The computer's cast sound; the player's comes after the action.
 void CastSound(Battle& b, Side caster, SkillId id);

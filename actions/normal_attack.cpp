@@ -136,7 +136,7 @@ void ChargedPunch(Battle& b, Side attacker) {
   static constexpr std::array<int, 4> kCuts = {80, 100, 120, 140};
   const long long level = a.fighter.Level(3);
   const int cut = level >= 1 && level <= 4 ? kCuts[level - 1] : 0;
-  CutAttackByWalrusPunch(b, target, cut);
+  ApplyTimedChange(t.fighter.Attack, t.effects.Applied.WalrusAttack, -cut);
   b.Log("【海象神拳！】" + b.Name(attacker) + "充了能的拳头狠狠一揍，" + b.Name(target) + "瞬间飞上了天，造成" +
         std::to_string(b.hit.Damage) + "点伤害并击晕一回合，同时降低其攻击力" +
         (cut != 0 ? std::to_string(cut) + "点" : std::string()) + "。");

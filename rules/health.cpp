@@ -5,9 +5,6 @@
 
 namespace qf {
 
-namespace {
-
-// Main.WMP switches to the end music, in the order the player expects its calls.
 void PlayEndMusic(Battle& b) {
   MusicPlayer& music = b.port.Music();
   music.SetUrl(std::string(kBattleEndMusic));
@@ -15,8 +12,6 @@ void PlayEndMusic(Battle& b) {
   music.Play();
   music.SetPlayCount(1);
 }
-
-}  // namespace
 
 void DealDamage(Battle& b, Side side, Int32& amount) {
   // Guards against a negative amount (from negative attributes) raising health.

@@ -27,6 +27,10 @@ void RestoreHealth(Battle& b, Side side, Int32& amount);
 // Raises the fighter's Magic, not above MagicMax; a negative amount does nothing.
 void RestoreMana(Battle& b, Side side, Int16 amount);
 
+// Main.WMP switches to the end music of a lethal hit, in the order the player
+// expects its calls. The caller checks the sound switch.
+void PlayEndMusic(Battle& b);
+
 // The same four for a side given as the text "玩家" or "电脑". For any other
 // text DealDamage only asks for a redraw and the other three do nothing.
 void DealDamage(Battle& b, std::string_view side, Int32& amount);

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test: the whole game's, then the rules' and
+# actions' again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DQF_SANITIZE=ON -DQF_WITH_QT=OFF -DQF_BENCHMARKS=OFF >/dev/null
+cmake --build build-sanitize -j"$(nproc)" --target qf_core_tests
+ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"

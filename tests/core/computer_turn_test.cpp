@@ -7,7 +7,7 @@
 namespace qf {
 namespace {
 
-struct ComputerTurnTest : test::DuelFixture {
+struct ComputerTurnTest : ::testing::Test, test::DuelFixture {
   Combatant& p = player();
   Combatant& c = computer();
   // The draws of a plain normal attack with its sound: 普通攻击_k, the base, the
@@ -130,10 +130,7 @@ TEST_F(ComputerTurnTest, TheVoodooSwitchFollowsHealthMagicAndLevel) {
     cc.status[VoodooActive] = k.before;
     if (k.allFivePlayerControls) {
       for (const StatusId s : {SilenceTurns, StunTurns, HexTurns, FearTurns, TimeLockTurns}) t.player().status[s] = 1;
-      t.player().status[StunTurns] = 0;  // no: four of five is not enough to keep it
-      t.player().status[StunTurns] = 1;
     }
-    t.port.soundOn = true;
     t.rng.PushDraw(1, 1, 3);
     t.rng.Push(0.0);
     t.NoCrit();

@@ -9,7 +9,7 @@
 namespace qf {
 namespace {
 
-struct PlayerAction : test::DuelFixture {
+struct PlayerAction : ::testing::Test, test::DuelFixture {
   Combatant& p = player();
   Combatant& c = computer();
   void Click(int slot) {

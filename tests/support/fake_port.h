@@ -40,6 +40,8 @@ class FakePort final : public WindowPort {
   bool HasKaiTiFont() const override { return hasKaiTi; }
   void ShowBattleWindow() override { battleWindowShown = true; }
   void SetBattleBackground(const std::string& path) override { backgrounds.push_back(path); }
+  void ShowStartWindow() override { battleWindowShown = false; }
+  void DragBattleWindow() override { ++drags; }
   void LabelChanged(LabelId id) override { labelChanges.push_back(id); }
   void Redraw() override { ++redraws; }
 
@@ -56,6 +58,7 @@ class FakePort final : public WindowPort {
   std::deque<MessageResult> answers;        // scripted answers, else Yes / Ok
   std::function<void()> whileMessageOpen;   // e.g. advance the clock: a modal wait
   std::vector<LabelId> labelChanges;
+  int drags = 0;
   int windowsCreated = 0;
   int redraws = 0;
 };

@@ -1,0 +1,77 @@
+#include "tests/support/headless_duel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "battle_window/form/clicks.h"
+#include "tests/support/seeded_random.h"
+
+namespace qf {
+namespace {
+
+// Common characters of code page 936, to make names of.
+const std::vector<std::string>& NameCharacters() {
+  static const std::vector<std::string> kCharacters = [] {
+    const std::string text =
+        "张王李赵刘陈杨黄周吴徐孙马朱胡林郭何高罗郑梁谢宋唐许邓冯韩曹曾彭萧蔡潘田董袁于余叶蒋杜苏魏程吕丁沈任姚卢"
+        "傅钟姜崔谭廖范汪陆金石戴贾韦夏邱方侯邹熊孟秦白江阎薛尹段雷黎史龙陶贺顾毛郝龚邵万钱严赖覃洪武莫孔"
+        "明华强伟芳娜秀英敏静丽军杰涛超勇艳燕鹏辉玲桂丹萍红飞平刚霞宇浩凯健俊帆帅旭宁婷波斌亮磊峰";
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size(); i += 3) out.push_back(text.substr(i, 3));
+    return out;
+  }();
+  return kCharacters;
+}
+
+std::string RandomName(std::mt19937& gen) {
+  const auto& chars = NameCharacters();
+  std::uniform_int_distribution<int> length(2, 5), pick(0, static_cast<int>(chars.size()) - 1);
+  std::string name;
+  for (int n = length(gen); n > 0; --n) name += chars[pick(gen)];
+  return name;
+}
+
+// A player that picks a random slot, and now and then spends a skill point.
+test::HeadlessDuel::Player RandomPlayer(std::mt19937& gen) {
+  return [&gen](Battle& b) {
+    std::uniform_int_distribution<int> slot(0, 3), coin(0, 3);
+    if (b[Side::Player].fighter.SkillPoints > 0 && coin(gen) == 0) {
+      Label18_Click(b);
+      Form_MouseDown(b, MouseButton::Left, 93 + 53 * (slot(gen) % 3), 524);
+      if (b.window.AllocationMode) Label18_Click(b);
+    }
+    return slot(gen);
+  };
+}
+
+TEST(HeadlessDuel, ADuelOfNormalAttacksReachesAWinner) {
+  test::SeededRandom rng(7);
+  test::HeadlessDuel duel("张三", "李四", rng);
+  ASSERT_TRUE(duel.Run());
+  const Battle& b = duel.battle();
+  const int down = (b[Side::Player].fighter.Health <= 0) + (b[Side::Computer].fighter.Health <= 0);
+  EXPECT_EQ(static_cast<int>(duel.Victories().size()), down);
+  EXPECT_GE(down, 1);
+}
+
+// Every duel between random names with random choices ends with its victories
+// and never stalls.
+TEST(HeadlessDuel, ASweepOfSeededDuelsAllEnd) {
+  for (int seed = 0; seed < 1000; ++seed) {
+    std::mt19937 gen(seed);
+    std::string player = RandomName(gen), computer = RandomName(gen);
+    while (computer == player) computer = RandomName(gen);
+    test::SeededRandom rng(seed);
+    test::HeadlessDuel duel(player, computer, rng, RandomPlayer(gen));
+    ASSERT_TRUE(duel.Run()) << seed << " " << player << " vs " << computer;
+    const Battle& b = duel.battle();
+    const int down = (b[Side::Player].fighter.Health <= 0) + (b[Side::Computer].fighter.Health <= 0);
+    ASSERT_GE(down, 1) << seed;
+    ASSERT_EQ(static_cast<int>(duel.Victories().size()), down) << seed;
+  }
+}
+
+}  // namespace
+}  // namespace qf
