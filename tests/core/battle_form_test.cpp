@@ -73,6 +73,7 @@ TEST_F(BattleForm, BackgroundAndMusicFollowTheStartWindowsChoices) {
 TEST_F(BattleForm, TheRoundEndCountdownStartsTheNextRound) {
   Start();
   t.clock.Advance(3000);
+  t.b.Main().Timer2.Disable();  // both have acted: no turn is pending
   t.b.turn.PlayerActed = t.b.turn.ComputerActed = true;
   RoundEndStep(t.b);
   EXPECT_EQ(t.b.Main().Label13.Caption, "3秒后进入下一回合。");

@@ -86,6 +86,7 @@ TEST_F(LeaveBattle, NothingOfALeftBattleGoesOnAndTheNextStartsClean) {
   EXPECT_EQ(b.Main().Text1, OpeningLogText(3));
   clock.Advance(3000);
   EXPECT_EQ(b.turn.RoundNumber, 1);
+  EXPECT_EQ(b[Side::Player].fighter.SkillPoints, 1);
 }
 
 }  // namespace
