@@ -2,13 +2,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include "graphics/drawing_start.h"
+#include "platform/qt/screen_place.h"
 
 namespace qf {
 
@@ -70,14 +69,7 @@ BattleWindow::BattleWindow(QWidget* parent)
     label->hide();
     labels_[Index(d.id)] = label;
   }
-  PlaceAtScreenCentre();
-}
-
-void BattleWindow::PlaceAtScreenCentre() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  move(area.x() + (area.width() - kWidth) / 2, area.y() + (area.height() - kHeight) / 2);
+  PlaceAtScreenCentre(*this);
 }
 
 CaptionLabel& BattleWindow::Label(LabelId id) { return *labels_[Index(id)]; }

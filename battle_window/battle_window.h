@@ -47,8 +47,6 @@ class BattleWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void PlaceAtScreenCentre();
-
   QImage background_;
   QImage back_;
   std::array<CaptionLabel*, 6> labels_{};

@@ -1,0 +1,14 @@
+#include "start_window/game.h"
+
+#include "battle_window/form/battle_form.h"
+#include "start_window/form/start_battle.h"
+
+namespace qf {
+
+Game::Game(TimerEngine& engine, Random& rng) : login_(engine), port_(login_), battle_(port_, rng, engine) {
+  port_.Attach(battle_);
+  ConnectBattleWindow(battle_);
+  login_.onStart = [this] { StartBattle(battle_); };
+}
+
+}  // namespace qf
