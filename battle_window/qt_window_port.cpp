@@ -41,6 +41,11 @@ void QtWindowPort::ShowBattleWindow() {
   window_->activateWindow();
 }
 
+void QtWindowPort::ShowStartWindow() {
+  if (window_) window_->hide();
+  start_.ShowStartWindow();
+}
+
 void QtWindowPort::SetBattleBackground(const std::string& path) {
   if (window_) window_->SetBackground(ProgramPath(QString::fromStdString(path)));
 }

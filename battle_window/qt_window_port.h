@@ -22,6 +22,8 @@ class StartWindowLink {
   // Login.Combo1's text.
   virtual std::string BackgroundChoice() const = 0;
   virtual void HideStartWindow() = 0;
+  // Shows the start window again as it was left.
+  virtual void ShowStartWindow() = 0;
 };
 
 // Made after the application object, and before the Battle that uses it.
@@ -47,6 +49,7 @@ class QtWindowPort final : public WindowPort {
   bool HasKaiTiFont() const override;
   void ShowBattleWindow() override;
   void SetBattleBackground(const std::string& path) override;
+  void ShowStartWindow() override;
   void LabelChanged(LabelId id) override;
   void Redraw() override;
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "assets/asset_names.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/screen_place.h"
 #include "rules/battle.h"
@@ -66,7 +67,7 @@ void SetColour(QWidget& widget, QRgb colour) {
 
 LoginWindow::LoginWindow(TimerEngine& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      picture_(QStringLiteral(":/start_window/background.jpg")),
+      picture_(QString::fromUtf8(kStartPictureResource.data(), kStartPictureResource.size())),
       Timer1(engine, "Login.Timer1", 10),
       Timer2(engine, "Login.Timer2", 500) {
   setWindowTitle(QStringLiteral("Login"));
@@ -127,6 +128,12 @@ std::string LoginWindow::NameBox(Side side) const { return c_.NameBox(side)->tex
 bool LoginWindow::SoundOn() const { return !c_.Check1->isChecked(); }
 
 std::string LoginWindow::BackgroundChoice() const { return c_.Combo1->currentText().toStdString(); }
+
+void LoginWindow::ShowStartWindow() {
+  show();
+  raise();
+  activateWindow();
+}
 
 void LoginWindow::Form_Load() {
   for (const char* item : kBackgrounds) c_.Combo1->addItem(QString::fromUtf8(item));

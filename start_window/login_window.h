@@ -53,6 +53,7 @@ class LoginWindow final : public QWidget, public StartWindowLink {
   bool SoundOn() const override;
   std::string BackgroundChoice() const override;
   void HideStartWindow() override { hide(); }
+  void ShowStartWindow() override;
 
   // Label6_Click: the start of a battle.
   std::function<void()> onStart;
@@ -78,7 +79,7 @@ class LoginWindow final : public QWidget, public StartWindowLink {
   void Form_MouseDown();
 
   LoginControls c_;
-  QImage picture_;
+  QImage picture_;  // the window's own 800 × 500 picture, built into the program
   Timer Timer1;  // the roll-up at the end, every 10 ms
   Timer Timer2;  // gives the name boxes back 500 ms after a right press
   // The drag by the mouse where the window system cannot move the window:

@@ -22,6 +22,7 @@ struct FakeStartWindow final : StartWindowLink {
   bool SoundOn() const override { return false; }
   std::string BackgroundChoice() const override { return "默认背景"; }
   void HideStartWindow() override { hidden = true; }
+  void ShowStartWindow() override { hidden = false; }
   bool hidden = false;
 };
 

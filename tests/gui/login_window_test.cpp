@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QTest>
 
+#include "assets/asset_names.h"
+#include "battle_window/form/leave_battle.h"
 #include "platform/core/random.h"
 #include "platform/qt/fonts.h"
 #include "platform/core/virtual_clock.h"
@@ -247,8 +249,9 @@ TEST_F(Login, RefusedNamesLeaveTheStartWindowAsItWas) {
   }
 }
 
-TEST_F(Login, TheStartLabelSwapsTheWindowsAndOpensTheCountdown) {
+TEST_F(Login, TheStartLabelSwapsTheWindowsAndLeavingSwapsThemBack) {
   Click(c.Label8);  // no music
+  c.Combo1->setCurrentIndex(2);
   EnterName(Side::Player, "张三");
   EnterName(Side::Computer, "李四");
   Click(c.Label6);
@@ -259,6 +262,16 @@ TEST_F(Login, TheStartLabelSwapsTheWindowsAndOpensTheCountdown) {
   EXPECT_EQ(game.State().Main().Label2.Caption, "李四");
   EXPECT_EQ(game.State().Main().Text1, "\n\n\n\n\n战场将在3秒后打开，请做好准备。");
   EXPECT_TRUE(game.State().Main().Timer1.Enabled());
+
+  test::AnswerNextMessageBox([](QMessageBox& box) { test::ClickButton(box, "是"); });
+  QuitToStart(game.State());
+  EXPECT_FALSE(game.Port().Window()->isVisible());
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(c.Label1->text(), QStringLiteral("张三"));
+  EXPECT_EQ(c.Label2->text(), QStringLiteral("李四"));
+  EXPECT_FALSE(c.Label6->isHidden());
+  EXPECT_FALSE(w.SoundOn());
+  EXPECT_EQ(w.BackgroundChoice(), "赛跑开始");
 }
 
 // Where a shot differs from the bare window: what the controls drew.
@@ -275,10 +288,15 @@ QRegion Ink(const QImage& shot, const QImage& bare) {
   return ink;
 }
 
-TEST_F(Login, TheWindowShowsItsLabelsWhereTheyBelong) {
+TEST_F(Login, TheWindowShowsItsPictureAndItsLabelsWhereTheyBelong) {
   ASSERT_EQ(w.size(), QSize(799, 500));
   EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
   const QImage shot = w.grab().toImage();
+  const QImage picture(QString::fromUtf8(kStartPictureResource.data(), kStartPictureResource.size()));
+  ASSERT_EQ(picture.size(), QSize(800, 500));
+  for (const QPoint at : {QPoint(0, 0), QPoint(400, 100), QPoint(400, 350), QPoint(700, 460), QPoint(798, 499)}) {
+    EXPECT_EQ(shot.pixel(at), picture.pixel(at)) << at.x() << "," << at.y();
+  }
   const QList<QWidget*> controls = w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* control : controls) control->setVisible(false);
   const QImage bare = w.grab().toImage();
