@@ -5,6 +5,7 @@
 
 #include "actions/cast_frame.h"
 #include "battle_window/form/hand_over.h"
+#include "assets/asset_names.h"
 #include "rules/battle.h"
 #include "rules/health.h"
 
@@ -30,7 +31,7 @@ void EssenceAura(Battle& b, Side actor) {
   if (b[actor].fighter.Passive1 != 4) return;
   if (!b.rng.Percent(20)) return;
   RestoreMana(b, actor, 150);
-  b.Log(b.Name(actor) + "本回合因精气光环恢复150点魔法值。");
+  b.Log({b.Name(actor), "本回合因精气光环恢复150点魔法值。"});
 }
 
 // 盛宴: a fifth of the hit as health.
@@ -39,7 +40,7 @@ void Feast(Battle& b, Side actor) {
   if (c.fighter.Passive2 != 11 || c.status[FrostCurseTurns] != 0 || b.hit.Damage == 0) return;
   Int32 amount = Int(b.hit.Damage * 0.2);
   RestoreHealth(b, actor, amount);
-  b.Log(b.Name(actor) + "本回合因盛宴恢复" + std::to_string(Int(b.hit.Damage * 0.2)) + "点气血。");
+  b.Log({b.Name(actor), "本回合因盛宴恢复", Decimal(Int(b.hit.Damage * 0.2)), "点气血。"});
 }
 
 // 时间锁定: the foe is stunned and its cooldowns stand still, 20 in 100.
@@ -50,8 +51,8 @@ void TimeLock(Battle& b, Side actor) {
   b.hit.TimeLockSoundPending = true;
   b[foe].status[TimeLockTurns] += 1 + OpponentFirstBonus(b, actor);
   // Intended: the player's line ends with a doubled full stop.
-  b.Log(b.Name(foe) + "被" + b.Name(actor) + "锁定了时间，眩晕一回合且技能不进入减冷却状态。" +
-        (actor == Side::Player ? "。" : ""));
+  b.Log({b.Name(foe), "被", b.Name(actor), "锁定了时间，眩晕一回合且技能不进入减冷却状态。",
+         actor == Side::Player ? "。" : ""});
 }
 
 // 能量转移: one point of a drawn attribute moves from the foe to the actor.
@@ -72,7 +73,7 @@ void EnergyTransfer(Battle& b, Side actor) {
   attribute(b[actor].fighter) += 1;
   static constexpr std::array<const char*, 5> kEndings = {"1点攻击力。", "1点防御力。", "1点力量值。", "1点敏捷值。",
                                                           "1点智力值。"};
-  b.Log(b.Name(actor) + "本回合窃取了" + b.Name(foe) + kEndings[k - 1]);
+  b.Log({b.Name(actor), "本回合窃取了", b.Name(foe), kEndings[k - 1]});
 }
 
 // 战意: every cast renews it to 3 rounds. The bonus goes with the active flag,
@@ -96,24 +97,24 @@ void PlayerActionSound(Battle& b, SkillId id, AttackCharges used, bool castFaile
   const bool soundOn = b.port.SoundOn();
   const bool plain = id == kNormalAttack && b.hit.PlayerActionSoundOn;
   if (plain && used.mightyBlow) {
-    b.PlaySound("巨力重击.wav");
+    b.PlaySound(PassiveAttackSound(25));
   } else if (plain && p.Passive1 == 29) {
-    b.PlaySound("智慧之刃.wav");
+    b.PlaySound(PassiveAttackSound(29));
   } else if (b.hit.TimeLockSoundPending && b.hit.PlayerActionSoundOn) {
     if (soundOn) {
-      b.PlaySound("时间锁定.wav");
+      b.PlaySound(PassiveAttackSound(12));
       b.hit.TimeLockSoundPending = false;
     }
   } else if (plain && p.Passive2 == 32) {
-    b.PlaySound("刀光剑影.wav");
+    b.PlaySound(PassiveAttackSound(32));
   } else if (plain && p.Passive2 == 33) {
-    b.PlaySound("巨力挥舞.wav");
+    b.PlaySound(PassiveAttackSound(33));
   } else if (plain && used.totem) {
-    b.PlaySound("强化图腾.wav");
+    b.PlaySound(PassiveAttackSound(35));
   } else if (!plain) {
-    if (b.hit.PlayerActionSoundOn && !castFailed) b.PlaySound(std::to_string(id) + ".wav");
+    if (b.hit.PlayerActionSoundOn && !castFailed) b.PlaySound(SkillSound(id));
   } else if (soundOn) {
-    b.PlaySound("普通攻击_" + std::to_string(b.rng.Draw(1, 3)) + ".wav");
+    b.PlaySound(kNormalAttackSounds[b.rng.Draw(1, 3) - 1]);
   }
 }
 
@@ -159,20 +160,20 @@ void ComputerAttackStart(Battle& b) {
   if (!b.port.SoundOn()) return;
   const Combatant& c = b[Side::Computer];
   if (c.status[MightyBlowCharge] > 0) {
-    b.PlaySound("巨力重击.wav");
+    b.PlaySound(PassiveAttackSound(25));
   } else if (c.fighter.Passive1 == 29) {
-    b.PlaySound("智慧之刃.wav");
+    b.PlaySound(PassiveAttackSound(29));
   } else if (b.hit.TimeLockSoundPending) {
-    b.PlaySound("时间锁定.wav");
+    b.PlaySound(PassiveAttackSound(12));
     b.hit.TimeLockSoundPending = false;
   } else if (c.fighter.Passive2 == 32) {
-    b.PlaySound("刀光剑影.wav");
+    b.PlaySound(PassiveAttackSound(32));
   } else if (c.fighter.Passive2 == 33) {
-    b.PlaySound("巨力挥舞.wav");
+    b.PlaySound(PassiveAttackSound(33));
   } else if (c.fighter.Passive2 == 35 && c.status[TotemCharge] > 0) {
-    b.PlaySound("强化图腾.wav");
+    b.PlaySound(PassiveAttackSound(35));
   } else {
-    b.PlaySound("普通攻击_" + std::to_string(b.rng.Draw(1, 3)) + ".wav");
+    b.PlaySound(kNormalAttackSounds[b.rng.Draw(1, 3) - 1]);
   }
 }
 

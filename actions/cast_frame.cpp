@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/asset_names.h"
 #include "rules/battle.h"
 #include "rules/health.h"
 
@@ -35,7 +36,7 @@ int OpponentFirstBonus(const Battle& b, Side caster) {
 
 bool MpCheck(Battle& b, Side caster, long long cost) {
   if (b[caster].fighter.Magic >= cost) return true;
-  b.Log(b.Name(caster) + "没注意自己的魔量，施放技能失败，白白浪费了一回合。");
+  b.Log({b.Name(caster), "没注意自己的魔量，施放技能失败，白白浪费了一回合。"});
   return false;
 }
 
@@ -68,15 +69,14 @@ void Refraction(Battle& b, Side caster) {
   TakeRefractionShare(b, caster, share);
   Int32 rest = Int(b.hit.Damage * 0.9);
   DealDamage(b, target, rest);
-  if (b.hit.Damage * 0.1 != 0) b.Log(b.Name(caster) + "因折射的作用受到" + std::to_string(share) + "点伤害。");
+  if (b.hit.Damage * 0.1 != 0) b.Log({b.Name(caster), "因折射的作用受到", Decimal(share), "点伤害。"});
 }
 
 void Counter(Battle& b, Side caster) {
   const Side target = Foe(caster);
   if (b[target].fighter.Passive2 != 10) return;
   if (!b.rng.Percent(15)) return;
-  b.Log(b.Name(target) + "受到攻击后回手就是一巴掌，" + b.Name(caster) + "受到等额" +
-        std::to_string(b.hit.Damage) + "点伤害。");
+  b.Log({b.Name(target), "受到攻击后回手就是一巴掌，", b.Name(caster), "受到等额", Decimal(b.hit.Damage), "点伤害。"});
   DealDamage(b, caster, b.hit.Damage);
 }
 
@@ -92,7 +92,7 @@ void ApplyTimedChange(Int16& attribute, Int16& applied, long long change) {
 }
 
 void CastSound(Battle& b, Side caster, SkillId id) {
-  if (caster == Side::Computer) b.PlaySound(std::to_string(id) + ".wav");
+  if (caster == Side::Computer) b.PlaySound(SkillSound(id));
 }
 
 }  // namespace qf

@@ -4,6 +4,7 @@
 #include "actions/lost_turns.h"
 #include "actions/normal_attack.h"
 #include "actions/skill_blocks.h"
+#include "assets/asset_names.h"
 #include "rules/battle.h"
 #include "rules/skill_choice.h"
 
@@ -42,7 +43,7 @@ void DecideVoodoo(Battle& b) {
   const FighterStatus& p = b[Side::Player].status;
   if (p[SilenceTurns] > 0 && p[StunTurns] > 0 && p[HexTurns] > 0 && p[FearTurns] > 0 && p[TimeLockTurns] > 0) return;
   c.status[VoodooActive] = 1;
-  b.PlaySound("38.wav");
+  b.PlaySound(SkillSound(kVoodoo));
 }
 
 // Each slot's chain runs the block of its skill when that skill is of the

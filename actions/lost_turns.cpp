@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle_window/form/hand_over.h"
+#include "assets/asset_names.h"
 #include "rules/battle.h"
 #include "rules/damage.h"
 #include "rules/health.h"
@@ -20,15 +21,15 @@ struct LostTurnRules {
   const char* hexed;
   const char* selfHit;  // between the name and the damage
   const char* selfHitEnd;
-  const char* selfHitSound;
+  std::string_view selfHitSound;
 };
 
 constexpr LostTurnRules kPlayerRules = {
     "浑身被寒冰冻住，本回合不做行动！", "处于懵逼的状态，本回合不做行动！", "处于懵逼的状态，本回合不做行动！",
-    "处于恐惧状态，疯狂攻击自己，导致自己扣除生命值", "点。", "普通攻击_1.wav"};
+    "处于恐惧状态，疯狂攻击自己，导致自己扣除生命值", "点。", kNormalAttackSounds[0]};
 constexpr LostTurnRules kComputerRules = {
     "被寒冰冻得结结实实的，本回合不做行动！", "晕得七荤八素，本回合不做行动！",
-    "现在是一只乖巧的小青蛙，本回合不做行动！", "丧失了心智不断自残，打掉了自己", "点气血。", "普通攻击_2.wav"};
+    "现在是一只乖巧的小青蛙，本回合不做行动！", "丧失了心智不断自残，打掉了自己", "点气血。", kNormalAttackSounds[1]};
 
 const LostTurnRules& RulesOf(Side side) { return side == Side::Player ? kPlayerRules : kComputerRules; }
 
@@ -78,7 +79,7 @@ void LoseTurn(Battle& b, Side side, Control control) {
   const LostTurnRules& rules = RulesOf(side);
   const char* text = control == Control::Frozen ? rules.frozen : control == Control::Hexed ? rules.hexed : rules.stunned;
   if (side == Side::Player) MarkActed(b, side);
-  b.Log(b.Name(side) + text);
+  b.Log({b.Name(side), text});
   if (side == Side::Computer) MarkActed(b, side);
   b.RequestRedraw();
   PassTurnOn(b, side);
@@ -93,7 +94,7 @@ void HitSelf(Battle& b, Side side) {
   AdjustDamage(b, side);
   DealDamage(b, side, b.hit.Damage);
   b.PlaySound(rules.selfHitSound);
-  b.Log(std::string(b.hit.HitLabel) + b.Name(side) + rules.selfHit + std::to_string(b.hit.Damage) + rules.selfHitEnd);
+  b.Log({b.hit.HitLabel, b.Name(side), rules.selfHit, Decimal(b.hit.Damage), rules.selfHitEnd});
   b.RequestRedraw();
   if (side == Side::Computer) MarkActed(b, side);
   b.Main().Timer5.Enable();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/cast_frame.h"
+#include "assets/asset_names.h"
 #include "rules/battle.h"
 #include "rules/damage.h"
 #include "rules/health.h"
@@ -12,30 +13,28 @@ namespace qf {
 
 namespace {
 
-// The attack's log line after the hit label, one of four per side (k from 1).
-std::string AttackText(Battle& b, Side attacker, int k, long long damage) {
+// The attack's log line: the hit label and one of four texts per side, drawn.
+void LogAttack(Battle& b, Side attacker, long long damage) {
+  const int k = b.rng.Draw(1, 4);
+  const std::string_view label = b.hit.HitLabel;
   const std::string& a = b.Name(attacker);
   const std::string& t = b.Name(Foe(attacker));
-  const std::string d = std::to_string(damage);
+  const Decimal d(damage);
   if (attacker == Side::Player) {
     switch (k) {
-      case 1: return a + "抡起锤子对" + t + "一顿猛砸，造成" + d + "点伤害。";
-      case 2: return a + "对着" + t + "丢过去几天没洗的臭袜子，造成" + d + "点伤害。";
-      case 3: return a + "开启了嘴炮模式，" + t + "不堪重负，受到" + d + "点伤害。";
-      default: return a + "给" + t + "发出了喜帖，" + t + "看着这个月已经瘪了的钱包，吐血三升，受到" + d + "点伤害。";
+      case 1: return b.Log({label, a, "抡起锤子对", t, "一顿猛砸，造成", d, "点伤害。"});
+      case 2: return b.Log({label, a, "对着", t, "丢过去几天没洗的臭袜子，造成", d, "点伤害。"});
+      case 3: return b.Log({label, a, "开启了嘴炮模式，", t, "不堪重负，受到", d, "点伤害。"});
+      default:
+        return b.Log({label, a, "给", t, "发出了喜帖，", t, "看着这个月已经瘪了的钱包，吐血三升，受到", d, "点伤害。"});
     }
   }
   switch (k) {
-    case 1: return a + "拿起键盘对着" + t + "一顿狂敲，造成" + d + "点伤害。";
-    case 2: return a + "丢给" + t + "几条虫子导致其受到惊吓，造成" + d + "点伤害。";
-    case 3: return a + "变身" + t + "的妈妈并开启了说教模式，造成" + d + "点伤害。";
-    default: return a + "把" + t + "关在了地下室，" + t + "几天没吃没喝，受到" + d + "点伤害。";
+    case 1: return b.Log({label, a, "拿起键盘对着", t, "一顿狂敲，造成", d, "点伤害。"});
+    case 2: return b.Log({label, a, "丢给", t, "几条虫子导致其受到惊吓，造成", d, "点伤害。"});
+    case 3: return b.Log({label, a, "变身", t, "的妈妈并开启了说教模式，造成", d, "点伤害。"});
+    default: return b.Log({label, a, "把", t, "关在了地下室，", t, "几天没吃没喝，受到", d, "点伤害。"});
   }
-}
-
-void LogAttack(Battle& b, Side attacker, long long damage) {
-  const int k = b.rng.Draw(1, 4);
-  b.Log(std::string(b.hit.HitLabel) + AttackText(b, attacker, k, damage));
 }
 
 // 海妖外壳 of the target: a flat block, then a cleanse after a big hit.
@@ -61,7 +60,7 @@ void MistCurse(Battle& b, Side attacker) {
   t.fighter.Strength -= 2;
   t.fighter.Intelligence -= 2;
   t.fighter.Agility -= 2;
-  b.Log("魔霭诅咒生效了！" + b.Name(target) + "全属性降低2点并眩晕2回合。");
+  b.Log({"魔霭诅咒生效了！", b.Name(target), "全属性降低2点并眩晕2回合。"});
 }
 
 double EnrageFactor(long long level) {
@@ -101,8 +100,8 @@ AttackCharges PlainAttack(Battle& b, Side attacker) {
 
   if (t.status[GuardianAngelTurns] >= 1 || t.status[FrozenTurns] >= 1) {
     b.hit.Damage = 0;
-    b.Log(b.Name(target) + (t.status[GuardianAngelTurns] >= 1 ? "有守护天使庇护，面对普通攻击毫发无伤。"
-                                                               : "处于冰封状态，普通攻击对其无效。"));
+    b.Log({b.Name(target), (t.status[GuardianAngelTurns] >= 1 ? "有守护天使庇护，面对普通攻击毫发无伤。"
+                                                               : "处于冰封状态，普通攻击对其无效。")});
     DealDamage(b, target, b.hit.Damage);
   } else if (t.fighter.Passive1 == 3) {
     LogAttack(b, attacker, Int(b.hit.Damage * 0.9));
@@ -127,7 +126,7 @@ void ChargedPunch(Battle& b, Side attacker) {
   Combatant& a = b[attacker];
   Combatant& t = b[target];
   if (attacker == Side::Player) b.hit.PlayerActionSoundOn = false;
-  b.PlaySound("27.wav");
+  b.PlaySound(SkillSound(27));
   b.hit.Damage = Round((Int(b.rng.Next() * 101) + 2.5 * a.fighter.Attack + 100) * 2.5 *
                        (a.fighter.Strength / 200.0 + 1));
   SeaMonsterShell(b, target, 5);
@@ -137,9 +136,10 @@ void ChargedPunch(Battle& b, Side attacker) {
   const long long level = a.fighter.Level(3);
   const int cut = level >= 1 && level <= 4 ? kCuts[level - 1] : 0;
   ApplyTimedChange(t.fighter.Attack, t.effects.Applied.WalrusAttack, -cut);
-  b.Log("【海象神拳！】" + b.Name(attacker) + "充了能的拳头狠狠一揍，" + b.Name(target) + "瞬间飞上了天，造成" +
-        std::to_string(b.hit.Damage) + "点伤害并击晕一回合，同时降低其攻击力" +
-        (cut != 0 ? std::to_string(cut) + "点" : std::string()) + "。");
+  const Decimal cutText(cut);
+  b.Log({"【海象神拳！】", b.Name(attacker), "充了能的拳头狠狠一揍，", b.Name(target), "瞬间飞上了天，造成",
+         Decimal(b.hit.Damage), "点伤害并击晕一回合，同时降低其攻击力", cut != 0 ? std::string_view(cutText) : "",
+         cut != 0 ? "点" : "", "。"});
   if (b.hit.Damage >= 1300) t.status[NatureAidTurns] = 0;
   a.status[WalrusPunchReady] -= 1;
   t.effects.WalrusAttackDownActive = true;

@@ -5,6 +5,7 @@
 #include "actions/lost_turns.h"
 #include "actions/normal_attack.h"
 #include "actions/skill_blocks.h"
+#include "assets/asset_names.h"
 #include "rules/battle.h"
 #include "rules/cooldowns.h"
 
@@ -31,9 +32,9 @@ void PerformSelectedAction(Battle& b) {
   const int slot = b.window.SelectedAction;
   const bool silenced = p.status[SilenceTurns] > 0;
   if (slot == kSlotNormalAttack || (slot == 3 && silenced && p.fighter.Skill(3) == kEnrage)) {
-    b.PlaySound("Click.wav");
+    b.PlaySound(kClickSound);
   } else if (slot >= 1 && slot <= 3 && silenced) {
-    b.PlaySound("Silence.wav");
+    b.PlaySound(kSilenceSound);
   }
 
   switch (const Control control = ControlOf(b, Side::Player)) {

@@ -65,6 +65,14 @@ inline constexpr std::array<PassiveSound, 6> kPassiveAttackSounds = {{
     {35, "强化图腾.wav"},
 }};
 
+// The sound of a normal attack shaped by this passive.
+constexpr std::string_view PassiveAttackSound(int passiveId) {
+  for (const PassiveSound& s : kPassiveAttackSounds) {
+    if (s.passiveId == passiveId) return s.file;
+  }
+  return {};
+}
+
 inline constexpr std::string_view kBattleMusic = "Sounds/Battle.mp3";
 inline constexpr std::string_view kBattleEndMusic = "Sounds/Battle_End.mp3";
 

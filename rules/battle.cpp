@@ -30,17 +30,17 @@ LabelState& MainControls::Label(LabelId id) {
 
 Battle::Battle(WindowPort& p, Random& r, TimerEngine& engine) : port(p), rng(r), main_(engine) {}
 
-MainControls& Battle::Main() {
-  if (!mainLoaded_) {
-    mainLoaded_ = true;
-    port.CreateBattleWindow();
-    if (onMainLoad) onMainLoad();
-  }
-  return main_;
+void Battle::Load() {
+  mainLoaded_ = true;
+  port.CreateBattleWindow();
+  if (onMainLoad) onMainLoad();
 }
 
-void Battle::SetCaption(LabelId id, std::string caption) {
-  Main().Label(id).Caption = std::move(caption);
+void Battle::SetCaption(LabelId id, std::initializer_list<std::string_view> parts) {
+  // Built aside, so that a part may show the caption being replaced.
+  captionScratch_.clear();
+  for (const std::string_view part : parts) captionScratch_.append(part);
+  Main().Label(id).Caption.swap(captionScratch_);
   port.LabelChanged(id);
   // Main.Label14_Change: writing the round number starts the round, inside the write.
   if (id == LabelId::Label14) Label14_Change(*this);
@@ -51,15 +51,18 @@ void Battle::SetVisible(LabelId id, bool visible) {
   port.LabelChanged(id);
 }
 
-void Battle::Log(std::string_view text) {
+void Battle::Log(std::initializer_list<std::string_view> parts) {
   std::string& log = Main().Text1;
   log.append(kLineBreak);
-  log.append(text);
-  if (onLogWritten) onLogWritten(text);
+  const std::size_t start = log.size();
+  for (const std::string_view part : parts) log.append(part);
+  if (onLogWritten) onLogWritten(std::string_view(log).substr(start));
 }
 
-void Battle::ReplaceLog(std::string text) {
-  Main().Text1 = std::move(text);
+void Battle::ReplaceLog(std::initializer_list<std::string_view> parts) {
+  std::string& log = Main().Text1;
+  log.clear();
+  for (const std::string_view part : parts) log.append(part);
   if (onLogWritten) onLogWritten(Main().Text1);
 }
 

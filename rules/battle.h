@@ -5,10 +5,12 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "platform/core/arith.h"
+#include "platform/core/decimal.h"
 #include "platform/core/random.h"
 #include "platform/core/timer.h"
 #include "rules/cooldowns.h"
@@ -128,7 +130,10 @@ struct Battle {
   const Combatant& operator[](Side s) const { return sides[Index(s)]; }
 
   // The battle window: its first use creates it and runs its load step.
-  MainControls& Main();
+  MainControls& Main() {
+    if (!mainLoaded_) Load();
+    return main_;
+  }
   bool MainLoaded() const { return mainLoaded_; }
   // The controls without creating the window: for connecting their handlers.
   MainControls& MainForWiring() { return main_; }
@@ -137,12 +142,16 @@ struct Battle {
 
   // A fighter's name is the caption of its name label.
   const std::string& Name(Side s) { return s == Side::Player ? Main().Label1.Caption : Main().Label2.Caption; }
-  void SetCaption(LabelId id, std::string caption);
+  // A caption made of parts, e.g. {"【", Decimal(n), "】"}.
+  void SetCaption(LabelId id, std::initializer_list<std::string_view> parts);
+  void SetCaption(LabelId id, std::string_view caption) { SetCaption(id, {caption}); }
   void SetVisible(LabelId id, bool visible);
 
-  // The battle log: an event appends a line break and its text.
-  void Log(std::string_view text);
-  void ReplaceLog(std::string text);
+  // The battle log: an event appends a line break and its text, here made of parts.
+  void Log(std::initializer_list<std::string_view> parts);
+  void Log(std::string_view text) { Log({text}); }
+  void ReplaceLog(std::initializer_list<std::string_view> parts);
+  void ReplaceLog(std::string_view text) { ReplaceLog({text}); }
   // Called with every text written to the log, appended or replacing it.
   std::function<void(std::string_view)> onLogWritten;
 
@@ -152,8 +161,11 @@ struct Battle {
   void PlaySound(std::string_view file);
 
  private:
+  void Load();
+
   MainControls main_;
   bool mainLoaded_ = false;
+  std::string captionScratch_;
 };
 
 }  // namespace qf

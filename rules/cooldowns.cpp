@@ -9,10 +9,12 @@ void TickCooldowns(Battle& b) {
   // tick will end still holds this round start.
   const bool locked[2] = {b[Side::Player].status[TimeLockTurns] != 0,
                           b[Side::Computer].status[TimeLockTurns] != 0};
-  for (std::size_t cell = 0; cell < 38; ++cell) {
-    for (const Side s : kSides) {
-      Int16& counter = b[s].cooldowns.Cooldown[cell];
-      if (counter > 0 && !locked[Index(s)]) --counter;
+  // Cell by cell, the player's before the computer's; the two tables are
+  // apart, so each is counted down in one pass.
+  for (const Side s : kSides) {
+    if (locked[Index(s)]) continue;
+    for (Int16& counter : b[s].cooldowns.Cooldown) {
+      if (counter > 0) --counter;
     }
   }
 }

@@ -86,7 +86,7 @@ void Shields(Battle& b, Side attacker, Combatant& target) {
 
 void DarkShieldBurst(Battle& b, Side owner) {
   const Side foe = Foe(owner);
-  b.Log(b.Name(owner) + "的无光之盾破碎，对" + b.Name(foe) + "造成500点伤害。");
+  b.Log({b.Name(owner), "的无光之盾破碎，对", b.Name(foe), "造成500点伤害。"});
   Int32 burst = 500;
   DealDamage(b, foe, burst);
 }

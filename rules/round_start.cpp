@@ -45,7 +45,7 @@ void Label14_Change(Battle& b) {
   // Every effect below sees the counters after their countdown.
   TickCooldowns(b);
   TickStatuses(b);
-  b.ReplaceLog(std::string(kLineBreak) + "【第" + std::to_string(round) + "回合】" + std::string(kLineBreak));
+  b.ReplaceLog({kLineBreak, "【第", Decimal(round), "回合】", kLineBreak});
   if (label != 1) Regenerate(b);
   ApplyAurasAndStatuses(b);
   b.RequestRedraw();

@@ -22,8 +22,6 @@ namespace {
 // The two sides in the order of the steps that handle the computer first.
 constexpr Side kComputerFirst[] = {Side::Computer, Side::Player};
 
-std::string Num(long long v) { return std::to_string(v); }
-
 // Undoes a timed attribute change: gives back exactly what was applied.
 void GiveBack(Int16& attribute, Int16& applied) {
   attribute = attribute - applied;
@@ -45,13 +43,13 @@ void Auras(Battle& b) {
     const long long computed = amount;
     DealDamage(b, foe, amount);
     b[foe].fighter.Defence -= 1;
-    b.Log(b.Name(foe) + "本回合因竭心光环移除" + Num(computed) + "点生命，1点防御力。");
+    b.Log({b.Name(foe), "本回合因竭心光环移除", Decimal(computed), "点生命，1点防御力。"});
   }
   for (const Side s : kSides) {
     if (b[s].fighter.Passive1 != PassiveSkill::ArcaneAura) continue;
     const Int16 amount = Int(b[s].fighter.MagicMax * 0.02);
     RestoreMana(b, s, amount);
-    b.Log(b.Name(s) + "本回合因奥术光环恢复" + Num(amount) + "点魔法。");
+    b.Log({b.Name(s), "本回合因奥术光环恢复", Decimal(amount), "点魔法。"});
   }
   for (const Side s : kSides) {
     Fighter& f = b[s].fighter;
@@ -60,7 +58,7 @@ void Auras(Battle& b) {
     Int32 amount = Int(f.HealthMax * 0.005);
     const long long nominal = amount;
     RestoreHealth(b, s, amount);
-    b.Log(b.Name(s) + "本回合因活体树甲恢复" + Num(nominal) + "点生命，并提高防御力1点。");
+    b.Log({b.Name(s), "本回合因活体树甲恢复", Decimal(nominal), "点生命，并提高防御力1点。"});
   }
 }
 
@@ -97,7 +95,7 @@ void Reload(Battle& b) {
     b[s].cooldowns.Reset();
     const std::string rule = "=========";
     const std::string lb(kLineBreak);
-    b.Log(rule + lb + b.Name(s) + "的主动技能冷却时间因为再装填而重置了！" + lb + rule);
+    b.Log({rule, lb, b.Name(s), "的主动技能冷却时间因为再装填而重置了！", lb, rule});
     b.RequestRedraw();
   }
 }
@@ -109,7 +107,7 @@ void AssaultHeal(Battle& b) {
     if (b[s].status[AssaultTurns] < 1) continue;
     Int32 amount = ByLevel<int>(b[s].fighter.Level(1), {200, 300, 400, 500}).value_or(0);
     RestoreHealth(b, s, amount);
-    b.Log(std::string(kCry[Index(s)]) + b.Name(s) + "本回合因强攻恢复了" + Num(amount) + "点生命。");
+    b.Log({kCry[Index(s)], b.Name(s), "本回合因强攻恢复了", Decimal(amount), "点生命。"});
   }
 }
 
@@ -130,7 +128,7 @@ void Ignite(Battle& b) {
       // just above gave back.
       b.hit.Damage = 15 * std::llabs(b[Foe(s)].fighter.Agility - victim.fighter.Agility);
       DealDamage(b, s, b.hit.Damage);
-      b.Log(b.Name(s) + "本回合因引燃损失了" + Num(b.hit.Damage) + "点生命。");
+      b.Log({b.Name(s), "本回合因引燃损失了", Decimal(b.hit.Damage), "点生命。"});
     } else if (Expires(victim.effects.IgniteActive, victim.status[IgniteTurns])) {
       GiveBack(victim.fighter.Agility, victim.effects.Applied.IgniteAgility);
     }
@@ -144,10 +142,10 @@ void StaticStorm(Battle& b) {
     const Fighter& caster = b[Foe(s)].fighter;
     b.hit.Damage = caster.Attack * ByLevel<int>(caster.Level(3), {2, 3, 4, 5}).value_or(0);
     DealDamage(b, s, b.hit.Damage);
-    const std::string lost = Num(b.hit.Damage) + "点生命。";
-    if (left == 3) b.Log(b.Name(s) + "身处风暴眼，全身被电的麻酥酥的，损失" + lost);
-    if (left == 2) b.Log(b.Name(s) + "好不容易从风暴眼探出一点身子，但还是损失" + lost);
-    if (left == 1) b.Log(b.Name(s) + "快摆脱静态风暴的控制了！然而仍损失" + lost);
+    const Decimal lost(b.hit.Damage);
+    if (left == 3) b.Log({b.Name(s), "身处风暴眼，全身被电的麻酥酥的，损失", lost, "点生命。"});
+    if (left == 2) b.Log({b.Name(s), "好不容易从风暴眼探出一点身子，但还是损失", lost, "点生命。"});
+    if (left == 1) b.Log({b.Name(s), "快摆脱静态风暴的控制了！然而仍损失", lost, "点生命。"});
   }
 }
 
@@ -159,7 +157,7 @@ void LiquidFire(Battle& b) {
     const Fighter& caster = b[Foe(s)].fighter;
     b.hit.Damage = caster.Intelligence * ByLevel<int>(caster.Level(1), {9, 12, 15, 18}).value_or(0);
     DealDamage(b, s, b.hit.Damage);
-    b.Log(b.Name(s) + std::string(kBurn[Index(s)]) + Num(b.hit.Damage) + "点生命。");
+    b.Log({b.Name(s), kBurn[Index(s)], Decimal(b.hit.Damage), "点生命。"});
   }
 }
 
@@ -169,7 +167,7 @@ void ChemicalRage(Battle& b) {
     if (c.status[ChemicalRageTurns] >= 1) {
       Int32 amount = ByLevel<int>(c.fighter.Level(1), {600, 700, 800, 900}).value_or(0);
       RestoreHealth(b, s, amount);
-      b.Log(b.Name(s) + "本回合因化学狂暴恢复了" + Num(amount) + "点生命。");
+      b.Log({b.Name(s), "本回合因化学狂暴恢复了", Decimal(amount), "点生命。"});
     } else if (Expires(c.effects.ChemicalRageActive, c.status[ChemicalRageTurns])) {
       GiveBack(c.fighter.Attack, c.effects.Applied.ChemicalRageAttack);
     }
@@ -181,7 +179,7 @@ void FrozenHeal(Battle& b) {
     if (b[s].status[FrozenTurns] <= 0) continue;
     Int32 amount = ByLevel<int>(b[s].fighter.Level(2), {600, 700, 800, 900}).value_or(0);
     RestoreHealth(b, s, amount);
-    b.Log(b.Name(s) + "本回合因冰封禁制恢复了" + Num(amount) + "点生命。");
+    b.Log({b.Name(s), "本回合因冰封禁制恢复了", Decimal(amount), "点生命。"});
   }
 }
 
@@ -210,7 +208,7 @@ void Voodoo(Battle& b) {
     const long long shown = ShownHeal(c, amount);
     RestoreHealth(b, s, amount);
     SpendMana(b, s, dose->cost);
-    b.Log(b.Name(s) + std::string(kRite[Index(s)]) + Num(shown) + "点生命。");
+    b.Log({b.Name(s), kRite[Index(s)], Decimal(shown), "点生命。"});
   }
 }
 
@@ -222,7 +220,7 @@ void NatureAid(Battle& b) {
     Int32 amount = Int(c.fighter.HealthMax * share);
     const long long shown = ShownHeal(c, amount);
     RestoreHealth(b, s, amount);
-    b.Log(b.Name(s) + "本回合因自然之助恢复了" + Num(shown) + "点生命。");
+    b.Log({b.Name(s), "本回合因自然之助恢复了", Decimal(shown), "点生命。"});
   }
 }
 
@@ -234,7 +232,7 @@ void Poison(Battle& b) {
     Int32 amount = Int(b[s].fighter.Health * share);
     const long long computed = amount;
     DealDamage(b, s, amount);
-    b.Log(b.Name(s) + "本回合因中毒扣除" + Num(computed) + "点生命。");
+    b.Log({b.Name(s), "本回合因中毒扣除", Decimal(computed), "点生命。"});
   }
 }
 
@@ -243,7 +241,7 @@ void FrostCurse(Battle& b) {
     if (b[s].status[FrostCurseTurns] <= 0) continue;
     Int32 amount = b.rng.Draw(300, 400);
     DealDamage(b, s, amount);
-    b.Log(b.Name(s) + "本回合因寒霜诅咒扣除" + Num(amount) + "点生命。");
+    b.Log({b.Name(s), "本回合因寒霜诅咒扣除", Decimal(amount), "点生命。"});
   }
 }
 
@@ -253,7 +251,7 @@ void ManaDestruction(Battle& b) {
     const Side foe = Foe(s);
     const Int32 amount = Int(b[foe].fighter.MagicMax * 0.03);
     SpendMana(b, foe, amount);
-    b.Log(b.Name(foe) + "本回合被削除魔法" + Num(amount) + "点。");
+    b.Log({b.Name(foe), "本回合被削除魔法", Decimal(amount), "点。"});
   }
 }
 

@@ -169,6 +169,18 @@ std::string MarkLevel(std::string_view text, int level) {
   return out;
 }
 
+// Every row's description at every level, marked once.
+const std::string& MarkedDescription(std::size_t row, int level) {
+  static const auto kMarked = [] {
+    std::array<std::array<std::string, kTopLevel + 1>, std::tuple_size_v<decltype(kSkills)>> marked;
+    for (std::size_t r = 0; r < kSkills.size(); ++r) {
+      for (int l = 0; l <= kTopLevel; ++l) marked[r][l] = MarkLevel(kSkills[r].Description, l);
+    }
+    return marked;
+  }();
+  return kMarked[row][level];
+}
+
 }  // namespace
 
 void GetSkillDetails(Battle& b, SkillId id) {
@@ -180,7 +192,7 @@ void GetSkillDetails(Battle& b, SkillId id) {
     const int level = slot == 0 ? 0 : static_cast<int>(b[Side::Player].fighter.Level(slot));
     // Intended: a level outside 0 to 4 sets the title and keeps the last description.
     if (level >= 0 && level <= kTopLevel) {
-      b.lookup.SkillDetailText = MarkLevel(row->Description, level);
+      b.lookup.SkillDetailText = MarkedDescription(row - kSkills.begin(), level);
     }
   }
   b.RequestRedraw();

@@ -15,12 +15,14 @@ int Digit(int code, int k) { return std::to_string(code)[k - 1] - '0'; }
 }  // namespace
 
 int SlotOfSkill(SkillId id) {
-  for (int slot = 1; slot <= 3; ++slot) {
-    for (const SkillId s : kSkillPools[slot - 1]) {
-      if (s == id) return slot;
+  static constexpr auto kSlots = [] {
+    std::array<int, 40> slots{};
+    for (int slot = 1; slot <= 3; ++slot) {
+      for (const SkillId s : kSkillPools[slot - 1]) slots[s] = slot;
     }
-  }
-  return 0;
+    return slots;
+  }();
+  return id >= 0 && id < 40 ? kSlots[id] : 0;
 }
 
 void ChoosePassives(Battle& b, Side side) {

@@ -9,7 +9,7 @@ namespace qf {
 void ShowSkillPointHint(Battle& b) {
   const Int16 points = b[Side::Player].fighter.SkillPoints;
   if (points <= 0) return;
-  b.SetCaption(LabelId::Label18, "【" + std::to_string(points) + "】点技能点数，点击这里进行加点。");
+  b.SetCaption(LabelId::Label18, {"【", Decimal(points), "】点技能点数，点击这里进行加点。"});
   b.SetVisible(LabelId::Label18, true);
 }
 

@@ -114,12 +114,12 @@ void Timer4_Timer(Battle& b) {
     m.Timer4.Disable();
   } else if (b.window.NextRoundCountdown < 2) {
     b.SetVisible(LabelId::Label13, false);
-    b.SetCaption(LabelId::Label14, std::to_string(b.turn.RoundNumber));  // runs the round start
+    b.SetCaption(LabelId::Label14, Decimal(b.turn.RoundNumber));  // runs the round start
     b.window.NextRoundCountdown = 3;
     m.Timer4.Disable();
   } else {
     b.window.NextRoundCountdown -= 1;
-    b.SetCaption(LabelId::Label13, std::to_string(b.window.NextRoundCountdown) + "秒后进入下一回合。");
+    b.SetCaption(LabelId::Label13, {Decimal(b.window.NextRoundCountdown), "秒后进入下一回合。"});
     b.SetVisible(LabelId::Label13, true);
   }
 }

@@ -5,6 +5,7 @@
 #include "actions/player_action.h"
 #include "battle_window/form/help_overlay.h"
 #include "battle_window/form/leave_battle.h"
+#include "assets/asset_names.h"
 #include "rules/battle.h"
 #include "rules/cooldowns.h"
 #include "rules/passive_catalogue.h"
@@ -48,15 +49,16 @@ void Notice(Battle& b, std::string text) {
   b.port.ShowMessage({std::move(text), "提示", MessageIcon::Information, MessageButtons::Ok});
 }
 
-std::string PointsText(const Battle& b, bool allocating) {
-  return "【" + std::to_string(b[Side::Player].fighter.SkillPoints) + "】点技能点数，" +
-         (allocating ? "再次点击此处退出加点状态。" : "点击这里进行加点。");
+// The hint while the mode is on, or off.
+void ShowPoints(Battle& b, bool allocating) {
+  b.SetCaption(LabelId::Label18, {"【", Decimal(b[Side::Player].fighter.SkillPoints), "】点技能点数，",
+                                  allocating ? "再次点击此处退出加点状态。" : "点击这里进行加点。"});
 }
 
 // After a point is spent: the hint counts down, and the last point ends the mode.
 void PointSpent(Battle& b) {
-  b.SetCaption(LabelId::Label18, PointsText(b, true));
-  b.PlaySound("Click.wav");
+  ShowPoints(b, true);
+  b.PlaySound(kClickSound);
   if (b[Side::Player].fighter.SkillPoints == 0) {
     b.window.AllocationMode = false;
     b.SetVisible(LabelId::Label18, false);
@@ -71,7 +73,7 @@ void ShowPassiveDetails(Battle& b, PassiveId id) {
 
 // A first click selects a slot and shows its details.
 void Select(Battle& b, int slot, SkillId id) {
-  b.PlaySound("Click.wav");
+  b.PlaySound(kClickSound);
   GetSkillDetails(b, id);
   b.SetVisible(LabelId::Label13, false);
   b.window.SelectedAction = slot;
@@ -107,7 +109,7 @@ bool SwitchVoodoo(Battle& b) {
   Combatant& p = b[Side::Player];
   if (p.fighter.Level(2) == 0) return true;
   if (p.status[SilenceTurns] > 0) {
-    b.PlaySound("Silence.wav");
+    b.PlaySound(kSilenceSound);
     return true;
   }
   // Intended: freezing does not block the switch.
@@ -117,7 +119,7 @@ bool SwitchVoodoo(Battle& b) {
   const bool on = p.status[VoodooActive] == 0;
   p.status[VoodooActive] = on ? 1 : 0;
   ClearSelection(b);
-  if (on) b.PlaySound("38.wav");
+  if (on) b.PlaySound(SkillSound(kVoodoo));
   b.RequestRedraw();
   return false;
 }
@@ -194,12 +196,12 @@ void Label18_Click(Battle& b) {
   if (!b.turn.PlayerTurn || b.turn.PlayerActed || b.turn.BattleOver) return;
   if (b.window.AllocationMode) {
     b.window.AllocationMode = false;
-    b.SetCaption(LabelId::Label18, PointsText(b, false));
+    ShowPoints(b, false);
     if (b[Side::Player].fighter.SkillPoints == 0) b.SetVisible(LabelId::Label18, false);
     return;
   }
   b.window.AllocationMode = true;
-  b.SetCaption(LabelId::Label18, PointsText(b, true));
+  ShowPoints(b, true);
   ClearSelection(b);
   b.RequestRedraw();
 }

@@ -1,5 +1,6 @@
 #include "battle_window/form/help_overlay.h"
 
+#include "assets/asset_names.h"
 #include "rules/battle.h"
 #include "rules/skill_point_hint.h"
 
@@ -7,7 +8,7 @@ namespace qf {
 
 void ShowHelpOverlay(Battle& b) {
   if (!b.turn.PlayerTurn || b.turn.PlayerActed || b.turn.BattleOver) return;
-  b.PlaySound("Click.wav");
+  b.PlaySound(kClickSound);
   b.SetVisible(LabelId::Label18, false);
   b.window.AllocationMode = false;
   b.SetVisible(LabelId::Label13, false);
@@ -22,7 +23,7 @@ void CloseX_Click(Battle& b) {
   // during the fade-in would fight it and could leave the overlay up with the
   // close label gone. The label takes clicks once the fade-in is complete.
   if (b.Main().Timer9.Enabled()) return;
-  b.PlaySound("Click.wav");
+  b.PlaySound(kClickSound);
   b.SetVisible(LabelId::CloseX, false);
   b.Main().Timer10.Enable();
   b.SetVisible(LabelId::Label14, true);

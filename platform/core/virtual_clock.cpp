@@ -5,12 +5,24 @@
 namespace qf {
 
 void VirtualClock::Start(Timer& timer) {
-  Stop(timer);
-  entries_.push_back({&timer, now_ + std::max(timer.Interval(), 1), nextOrder_++});
+  const Entry entry{&timer, now_ + std::max(timer.Interval(), 1), nextOrder_++};
+  for (Entry& e : entries_) {
+    if (e.timer == &timer) {
+      e = entry;
+      return;
+    }
+  }
+  entries_.push_back(entry);
 }
 
 void VirtualClock::Stop(Timer& timer) {
-  std::erase_if(entries_, [&](const Entry& e) { return e.timer == &timer; });
+  for (Entry& e : entries_) {
+    if (e.timer == &timer) {
+      e = entries_.back();
+      entries_.pop_back();
+      return;
+    }
+  }
 }
 
 bool VirtualClock::Running(const Timer& timer) const {
