@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "battle_window/form/clicks.h"
@@ -44,6 +46,30 @@ test::HeadlessDuel::Player RandomPlayer(std::mt19937& gen) {
     }
     return slot(gen);
   };
+}
+
+// Every random value 0: each draw gives its lowest result, so the player's
+// hits always crit (a draw of 1 against 张三's agility 27) and 李四's never do
+// (张三's 崎岖外表). 李四: round(2.2 × 208 + 100) = 558, × (31 / 200 + 1) = 644,
+// defence 169 leaves Int(0.662 × 644) = 426, and 巨力挥舞 adds 3 × 31: 519.
+// 张三: 529, × 1.09 = 577, × 1.7 = 981, defence 133 leaves 720. The computer
+// moves first (agility 28 against 27) 1 ms after each round start, the player
+// 300 ms later, and the next round starts 3000 ms after the player's hit.
+TEST(HeadlessDuel, AScriptedDuelsWholeLogAndTiming) {
+  ScriptedRandom rng(std::vector<double>(2000, 0.0));
+  test::HeadlessDuel duel("张三", "李四", rng);
+  duel.RecordLog();
+  ASSERT_TRUE(duel.Run());
+  std::string got;
+  for (const auto& line : duel.log()) got += std::to_string(line.at) + " " + line.text + "\n";
+  std::ifstream golden(QF_TEST_SOURCE_DIR "/core/golden/duel_all_zero.txt");
+  const std::string want((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(want.empty());
+  EXPECT_EQ(got, want);
+  EXPECT_TRUE(want.find("3001 【普通伤害】李四拿起键盘对着张三一顿狂敲，造成519点伤害。\n"
+                        "3301 【暴击伤害】张三抡起锤子对李四一顿猛砸，造成720点伤害。\n"
+                        "6301 【第2回合】\n") != std::string::npos);
+  EXPECT_EQ(duel.Victories(), (std::vector<std::string>{"恭喜【张三】获得了胜利！"}));
 }
 
 TEST(HeadlessDuel, ADuelOfNormalAttacksReachesAWinner) {
