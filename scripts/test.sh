@@ -9,5 +9,5 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQF_SANITIZE=ON -DQF_WITH_QT=OFF -DQF_BENCHMARKS=OFF >/dev/null
-cmake --build build-sanitize -j"$(nproc)" --target qf_core_tests
+cmake --build build-sanitize -j"$(nproc)" --target qf_core_tests duel_log
 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
