@@ -13,9 +13,7 @@ void TickCooldowns(Battle& b) {
   // apart, so each is counted down in one pass.
   for (const Side s : kSides) {
     if (locked[Index(s)]) continue;
-    for (Int16& counter : b[s].cooldowns.Cooldown) {
-      if (counter > 0) --counter;
-    }
+    for (Int16& counter : b[s].cooldowns.Cooldown) counter -= counter > 0 ? 1 : 0;
   }
 }
 

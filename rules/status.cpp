@@ -19,7 +19,7 @@ void TickStatuses(Battle& b) {
   for (const StatusId id : kTickedStatuses) {
     for (const Side s : kSides) {
       Int16& counter = b[s].status[id];
-      if (counter > 0) --counter;
+      counter -= counter > 0 ? 1 : 0;
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace qf {
 
@@ -64,7 +65,9 @@ std::optional<std::vector<std::string>> SplitUtf8(std::string_view text) {
   return characters;
 }
 
-std::optional<Cp936Code> EncodeCp936(std::string_view utf8Character) {
+namespace {
+
+std::optional<Cp936Code> Encode(std::string_view utf8Character) {
   const auto characters = SplitUtf8(utf8Character);
   if (!characters || characters->size() != 1) return std::nullopt;
   static Cp936Converter converter;
@@ -74,6 +77,16 @@ std::optional<Cp936Code> EncodeCp936(std::string_view utf8Character) {
   if (bytes->size() == 1) return Cp936Code{byte(0), false};
   if (bytes->size() == 2) return Cp936Code{byte(0) * 256u + byte(1), true};
   return std::nullopt;  // a four-byte GB18030 form is not code page 936
+}
+
+}  // namespace
+
+std::optional<Cp936Code> EncodeCp936(std::string_view utf8Character) {
+  // Each character is converted once: names are checked and read several times.
+  static std::unordered_map<std::string, std::optional<Cp936Code>> known;
+  const std::string key(utf8Character);
+  if (const auto it = known.find(key); it != known.end()) return it->second;
+  return known.emplace(key, Encode(utf8Character)).first->second;
 }
 
 int CharacterCode(const Cp936Code& code) {
