@@ -5,6 +5,7 @@
 #include "actions/normal_attack.h"
 #include "actions/skill_blocks.h"
 #include "assets/asset_names.h"
+#include "rules/attribute_point.h"
 #include "rules/battle.h"
 #include "rules/skill_choice.h"
 
@@ -119,16 +120,7 @@ void SpendComputerSkillPoints(Battle& b) {
     if (!points()) return;
     if (ready(27) && ready(33)) spend(3);
   }
-  if (points() && f.Level(1) == 4 && f.Level(2) == 4 && f.Level(3) == 4) {
-    f.Attack += 2;
-    f.Defence += 2;
-    switch (b.rng.Draw(1, 3)) {
-      case 1: f.Strength += 1; break;
-      case 2: f.Agility += 1; break;
-      default: f.Intelligence += 1; break;
-    }
-    f.SkillPoints -= 1;
-  }
+  if (points() && f.Level(1) == 4 && f.Level(2) == 4 && f.Level(3) == 4) SpendPointOnAttributes(b, Side::Computer);
 }
 
 }  // namespace qf

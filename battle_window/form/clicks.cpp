@@ -6,6 +6,7 @@
 #include "battle_window/form/help_overlay.h"
 #include "battle_window/form/leave_battle.h"
 #include "assets/asset_names.h"
+#include "rules/attribute_point.h"
 #include "rules/battle.h"
 #include "rules/cooldowns.h"
 #include "rules/passive_catalogue.h"
@@ -176,14 +177,7 @@ void Label1_MouseDown(Battle& b) {
     Notice(b, "技能点数为0。");
     return;
   }
-  f.Attack += 2;
-  f.Defence += 2;
-  switch (b.rng.Draw(1, 3)) {
-    case 1: f.Strength += 1; break;
-    case 2: f.Agility += 1; break;
-    default: f.Intelligence += 1; break;
-  }
-  f.SkillPoints -= 1;
+  SpendPointOnAttributes(b, Side::Player);
   PointSpent(b);
   b.RequestRedraw();
 }
