@@ -1,0 +1,7 @@
+#include "actions/skills/skill_slots.h"
+
+namespace qf {
+
+const SkillBlock* Slot2Block(SkillId) { return nullptr; }
+
+}  // namespace qf
