@@ -50,9 +50,10 @@ std::size_t Index(LabelId id) { return static_cast<std::size_t>(id); }
 
 }  // namespace
 
-BattleWindow::BattleWindow(QWidget* parent)
+BattleWindow::BattleWindow(const QString& programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      back_(kWidth, kHeight, QImage::Format_RGB32) {
+      back_(kWidth, kHeight, QImage::Format_RGB32),
+      hud_(programFolder) {
   setFixedSize(kWidth, kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   back_.fill(Qt::black);
@@ -86,6 +87,7 @@ void BattleWindow::SetBackground(const QString& path) {
   if (picture.isNull()) return;
   picture.setDevicePixelRatio(1.0);
   background_ = std::move(picture);
+  framed_ = QImage();
 }
 
 void BattleWindow::ClearToBackground() {
@@ -95,9 +97,27 @@ void BattleWindow::ClearToBackground() {
   painter.drawImage(QPoint(0, 0), background_);
 }
 
-void BattleWindow::Redraw() {
-  ClearToBackground();
+void BattleWindow::ClearToFramedBackground() {
+  if (framed_.isNull()) {
+    ClearToBackground();
+    const QImage frame = hud_.Frame();
+    if (frame.isNull()) return;  // looked for again at the next redraw
+    QPainter(&back_).drawImage(QPoint(0, 0), frame);
+    framed_ = back_.copy();
+    return;
+  }
+  QPainter painter(&back_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(QPoint(0, 0), framed_);
+}
+
+void BattleWindow::Redraw(Battle& b) {
+  ClearToFramedBackground();
   StartDrawing();
+  {
+    QPainter graphics(&back_);
+    hud_.Paint(graphics, b);
+  }
   update();
 }
 

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include "battle_window/caption_label.h"
+#include "battle_window/hud_redraw.h"
+#include "platform/qt/program_folder.h"
 #include "rules/battle.h"
 
 namespace qf {
@@ -19,8 +21,9 @@ class BattleWindow final : public QWidget {
   static constexpr int kWidth = 1007;
   static constexpr int kHeight = 560;
 
-  // The labels are empty and hidden until the game's state is shown in them.
-  explicit BattleWindow(QWidget* parent = nullptr);
+  // The labels are empty and hidden until the game's state is shown in them. The
+  // display's pictures are read from the Pic folder in the program folder.
+  explicit BattleWindow(const QString& programFolder = ProgramFolder(), QWidget* parent = nullptr);
 
   // Shows a label's caption and visibility as the game wrote them.
   void ShowLabel(LabelId id, const LabelState& state);
@@ -33,8 +36,10 @@ class BattleWindow final : public QWidget {
   QImage& BackImage() { return back_; }
   // Cls: the back image back to the window's picture.
   void ClearToBackground();
-  // Main.Timer3's redraw of the head-up display: for now the picture alone.
-  void Redraw();
+  // Main.Timer3's drawing: the head-up display of the battle's state drawn
+  // afresh over the picture into the back image, then shown. The back image
+  // keeps it while the window is covered.
+  void Redraw(Battle& b);
 
   // Form_MouseDown: a press on the window where no visible label lies.
   std::function<void(QMouseEvent&)> onMouseDown;
@@ -47,8 +52,13 @@ class BattleWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Cls with the display's frame drawn over the picture.
+  void ClearToFramedBackground();
+
   QImage background_;
+  QImage framed_;  // the picture with the frame over it, made once while both stay
   QImage back_;
+  HudRedraw hud_;
   std::array<CaptionLabel*, 6> labels_{};
 };
 

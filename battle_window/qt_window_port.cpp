@@ -1,9 +1,10 @@
 #include "battle_window/qt_window_port.h"
 
+#include <QDir>
+
 #include "graphics/drawing_start.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
-#include "platform/qt/program_folder.h"
 #include "rules/battle.h"
 
 namespace qf {
@@ -15,7 +16,8 @@ constexpr LabelId kAllLabels[] = {LabelId::Label1,  LabelId::Label2,  LabelId::L
 
 }  // namespace
 
-QtWindowPort::QtWindowPort(StartWindowLink& start) : start_(start) {}
+QtWindowPort::QtWindowPort(StartWindowLink& start, QString programFolder)
+    : start_(start), programFolder_(std::move(programFolder)) {}
 
 QtWindowPort::~QtWindowPort() = default;
 
@@ -23,7 +25,7 @@ MessageResult QtWindowPort::ShowMessage(const Message& message) { return ShowMes
 
 void QtWindowPort::CreateBattleWindow() {
   if (window_) return;
-  window_ = std::make_unique<BattleWindow>();
+  window_ = std::make_unique<BattleWindow>(programFolder_);
   window_->onUnload = [] { StopDrawing(); };
   if (battle_) {
     for (const LabelId id : kAllLabels) window_->ShowLabel(id, battle_->MainForWiring().Label(id));
@@ -47,7 +49,7 @@ void QtWindowPort::ShowStartWindow() {
 }
 
 void QtWindowPort::SetBattleBackground(const std::string& path) {
-  if (window_) window_->SetBackground(ProgramPath(QString::fromStdString(path)));
+  if (window_) window_->SetBackground(QDir(programFolder_).filePath(QString::fromStdString(path)));
 }
 
 void QtWindowPort::LabelChanged(LabelId id) {
@@ -55,7 +57,7 @@ void QtWindowPort::LabelChanged(LabelId id) {
 }
 
 void QtWindowPort::Redraw() {
-  if (window_) window_->Redraw();
+  if (window_ && battle_) window_->Redraw(*battle_);
 }
 
 }  // namespace qf

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle_window/battle_window.h"
+#include "platform/qt/program_folder.h"
 #include "platform/qt/qt_music_player.h"
 #include "platform/qt/sound_effects.h"
 #include "rules/window_port.h"
@@ -29,7 +30,8 @@ class StartWindowLink {
 // Made after the application object, and before the Battle that uses it.
 class QtWindowPort final : public WindowPort {
  public:
-  explicit QtWindowPort(StartWindowLink& start);
+  // Pictures are read from Pic/ in the program folder (tests give another one).
+  explicit QtWindowPort(StartWindowLink& start, QString programFolder = ProgramFolder());
   ~QtWindowPort() override;
 
   // The battle whose controls the battle window shows; before its first use.
@@ -55,6 +57,7 @@ class QtWindowPort final : public WindowPort {
 
  private:
   StartWindowLink& start_;
+  QString programFolder_;
   Battle* battle_ = nullptr;
   std::unique_ptr<BattleWindow> window_;
   SoundEffects sounds_;

@@ -39,7 +39,8 @@ struct QtBattle {
   }
 
   FakeStartWindow start;
-  QtWindowPort port{start};
+  QTemporaryDir pictures;  // no pictures: the display is drawn on the background alone
+  QtWindowPort port{start, pictures.path()};
   VirtualClock clock;
   ScriptedRandom rng;
   Battle b{port, rng, clock};
