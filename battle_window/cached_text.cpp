@@ -37,7 +37,7 @@ void CachedTextPainter::DrawText(QPainter& graphics, std::string_view text,
 
   const QPaintDevice* device = graphics.device();
   const int numbers[] = {sizePx, bold, centred, x, y, width, height, device->width(),
-                         device->height()};
+                         device->height(), static_cast<int>(graphics.renderHints())};
   QByteArray key(reinterpret_cast<const char*>(numbers), sizeof numbers);
   Append(key, fontName);
   Append(key, brushName_);

@@ -22,6 +22,7 @@ void DrawStatusIcons(QPainter& graphics, Side side, const StatusIconList& list,
         QStringLiteral(".png"));
     pictures.Draw(graphics, icon,
                   QRectF(place.IconX, kStatusIconY, kStatusIconSize, kStatusIconSize));
+    // Intended: always in "宋体", also where the rest of the display is in "楷体".
     text.DrawText(graphics, std::to_string(list.Counts[slot]), "宋体", "黑色", 12, false, true,
                   place.NumberX, kStatusNumberY, place.NumberWidth, kStatusNumberHeight);
   }

@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include "battle_window/battle_window.h"
 #include "platform/qt/fonts.h"
-#include "tests/support/hud_pictures.h"
+#include "platform/qt/program_folder.h"
 #include "tests/support/test_battle.h"
 
 namespace qf {
@@ -73,15 +73,16 @@ void FillBattle(Battle& b) {
   b.Main().Text1 = log;
 }
 
+// With the game's own pictures beside the program.
 void HudRedrawFull(benchmark::State& state) {
-  QTemporaryDir folder;
-  if (!test::WriteHudPictures(folder.path())) {
-    state.SkipWithError("the pictures could not be written");
+  if (!QFileInfo::exists(ProgramPath("Pic/State.png"))) {
+    state.SkipWithError("the game's pictures are not built");
     return;
   }
   test::TestBattle battle;
   FillBattle(battle.b);
-  BattleWindow window(folder.path());
+  BattleWindow window;
+  window.SetBackground(ProgramPath("Pic/Background/Background_1.jpg"));
   window.Redraw(battle.b);  // what is decoded and laid out once
   for (auto _ : state) {
     window.Redraw(battle.b);
