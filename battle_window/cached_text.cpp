@@ -11,8 +11,8 @@ namespace {
 
 // Rendered texts kept, in bytes of their pictures.
 constexpr qsizetype kCacheBytes = 24 * 1024 * 1024;
-// A rendered text is kept in bands of this many rows, each cut to its ink.
-constexpr int kBandRows = 16;
+// A rendered text is kept in pieces of at most this many rows, each cut to its ink.
+constexpr int kBandRows = 32;
 
 void Append(QByteArray& key, std::string_view text) {
   key.append(text.data(), static_cast<qsizetype>(text.size()));
@@ -73,28 +73,39 @@ CachedTextPainter::Rendered CachedTextPainter::Render(QPainter& graphics, std::s
     painter_.DrawText(p, text, fontName, brushName_, sizePx, bold, centred, x, y, width, height);
   }
 
-  Rendered pieces;
-  for (int top = 0; top < canvas.height(); top += kBandRows) {
-    const int rows = std::min(kBandRows, canvas.height() - top);
-    int left = canvas.width(), right = -1;
-    for (int row = top; row < top + rows; ++row) {
-      const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(row));
-      for (int col = 0; col < left; ++col) {
-        if (qAlpha(line[col]) != 0) {
-          left = col;
-          break;
-        }
-      }
-      for (int col = canvas.width() - 1; col > right; --col) {
-        if (qAlpha(line[col]) != 0) {
-          right = col;
-          break;
-        }
-      }
+  // The ink of each row, then runs of inked rows cut to their ink: the gaps
+  // between lines and beside short lines are left out.
+  struct Ink {
+    int left, right;  // right < left: none
+  };
+  std::vector<Ink> rows(canvas.height());
+  for (int row = 0; row < canvas.height(); ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(row));
+    Ink& ink = rows[row];
+    ink = {canvas.width(), -1};
+    for (int col = 0; col < canvas.width(); ++col) {
+      if (qAlpha(line[col]) == 0) continue;
+      ink.left = std::min(ink.left, col);
+      ink.right = col;
     }
-    if (right < left) continue;
-    const QRect ink(left, top, right - left + 1, rows);
+  }
+  Rendered pieces;
+  for (int top = 0; top < canvas.height();) {
+    if (rows[top].right < rows[top].left) {
+      ++top;
+      continue;
+    }
+    Ink span = rows[top];
+    int bottom = top + 1;
+    while (bottom < canvas.height() && bottom - top < kBandRows &&
+           rows[bottom].right >= rows[bottom].left) {
+      span.left = std::min(span.left, rows[bottom].left);
+      span.right = std::max(span.right, rows[bottom].right);
+      ++bottom;
+    }
+    const QRect ink(span.left, top, span.right - span.left + 1, bottom - top);
     pieces.push_back({visible.topLeft() + ink.topLeft(), canvas.copy(ink)});
+    top = bottom;
   }
   return pieces;
 }

@@ -65,7 +65,9 @@ QString HudRedraw::PicturePath(const QString& relative) const { return picFolder
 QImage HudRedraw::Frame() const { return DecodedPicture(PicturePath(QStringLiteral("State.png"))); }
 
 void HudRedraw::Paint(QPainter& graphics, Battle& b) {
-  graphics.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  // Smooth stretching is left to the stretched pictures: pictures drawn unscaled
+  // look the same without it and draw much faster.
+  graphics.setRenderHint(QPainter::Antialiasing);
   PaintBars(graphics, b);
   PaintPng(PicturePath(QStringLiteral("Skills/ZD/0.png")), graphics, kSlotX[0], kSkillBarY);
   PaintTexts(graphics, b);

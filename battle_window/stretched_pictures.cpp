@@ -37,7 +37,8 @@ void StretchedPictures::Draw(QPainter& painter, const QImage& picture, const QRe
   fresh.image.fill(Qt::transparent);
   {
     QPainter p(&fresh.image);
-    p.setRenderHints(painter.renderHints());
+    // Stretched with bilinear sampling.
+    p.setRenderHints(painter.renderHints() | QPainter::SmoothPixmapTransform);
     p.translate(-bounds.topLeft());
     p.drawImage(target, picture);
   }

@@ -17,7 +17,7 @@ class StretchedPictures {
  public:
   StretchedPictures();
 
-  // painter.drawImage(target, picture), drawing the same pixels.
+  // painter.drawImage(target, picture) with smooth stretching, drawing the same pixels.
   void Draw(QPainter& painter, const QImage& picture, const QRectF& target);
 
  private:
