@@ -121,9 +121,20 @@ void BattleWindow::Redraw(Battle& b) {
   update();
 }
 
+void BattleWindow::ShowOverlay(const QImage& picture) {
+  overlay_ = picture;
+  update();
+}
+
+void BattleWindow::EndOverlay() {
+  if (overlay_.isNull()) return;
+  overlay_ = QImage();
+  update();
+}
+
 void BattleWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), back_);
+  painter.drawImage(QPoint(0, 0), overlay_.isNull() ? back_ : overlay_);
 }
 
 void BattleWindow::mousePressEvent(QMouseEvent* event) {

@@ -40,6 +40,10 @@ class BattleWindow final : public QWidget {
   // afresh over the picture into the back image, then shown. The back image
   // keeps it while the window is covered.
   void Redraw(Battle& b);
+  // Shows a picture in place of the back image (the help overlay's fades),
+  // until EndOverlay.
+  void ShowOverlay(const QImage& picture);
+  void EndOverlay();
 
   // Form_MouseDown: a press on the window where no visible label lies.
   std::function<void(QMouseEvent&)> onMouseDown;
@@ -58,6 +62,7 @@ class BattleWindow final : public QWidget {
   QImage background_;
   QImage framed_;  // the picture with the frame over it, made once while both stay
   QImage back_;
+  QImage overlay_;  // shown in place of back_ when not null
   HudRedraw hud_;
   std::array<CaptionLabel*, 6> labels_{};
 };

@@ -1,7 +1,13 @@
 #include "battle_window/qt_window_port.h"
 
-#include <QDir>
+#include <optional>
 
+#include <QDir>
+#include <QMouseEvent>
+
+#include "assets/asset_names.h"
+#include "battle_window/form/clicks.h"
+#include "battle_window/form/help_overlay.h"
 #include "graphics/drawing_start.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
@@ -13,6 +19,17 @@ namespace {
 
 constexpr LabelId kAllLabels[] = {LabelId::Label1,  LabelId::Label2,  LabelId::Label13,
                                   LabelId::Label14, LabelId::Label18, LabelId::CloseX};
+
+// The buttons that the window's and the labels' press events report; the
+// others (a mouse's side buttons) press nothing.
+std::optional<MouseButton> ButtonOf(const QMouseEvent& event) {
+  switch (event.button()) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -27,10 +44,34 @@ void QtWindowPort::CreateBattleWindow() {
   if (window_) return;
   window_ = std::make_unique<BattleWindow>(programFolder_);
   window_->onUnload = [] { StopDrawing(); };
+  drag_ = std::make_unique<WindowDrag>(*window_);
   if (battle_) {
     for (const LabelId id : kAllLabels) window_->ShowLabel(id, battle_->MainForWiring().Label(id));
+    ConnectMouse();
   }
   StartDrawing();
+}
+
+void QtWindowPort::ConnectMouse() {
+  Battle& b = *battle_;
+  window_->onMouseDown = [this, &b](QMouseEvent& event) {
+    const std::optional<MouseButton> button = ButtonOf(event);
+    if (!button) return;
+    pressAt_ = event.globalPosition();
+    const QPoint at = event.position().toPoint();
+    Form_MouseDown(b, *button, at.x(), at.y());
+  };
+  window_->Label(LabelId::Label1).onMouseDown = [&b](QMouseEvent& event) {
+    if (ButtonOf(event)) Label1_MouseDown(b);
+  };
+  window_->Label(LabelId::Label14).onMouseDown = [this, &b](QMouseEvent& event) {
+    const std::optional<MouseButton> button = ButtonOf(event);
+    if (!button) return;
+    pressAt_ = event.globalPosition();
+    Label14_MouseDown(b, *button);
+  };
+  window_->Label(LabelId::Label18).onClick = [&b] { Label18_Click(b); };
+  window_->Label(LabelId::CloseX).onClick = [&b] { CloseX_Click(b); };
 }
 
 bool QtWindowPort::HasKaiTiFont() const { return qf::HasKaiTiFont(); }
@@ -44,8 +85,33 @@ void QtWindowPort::ShowBattleWindow() {
 }
 
 void QtWindowPort::ShowStartWindow() {
-  if (window_) window_->hide();
+  if (window_) {
+    window_->hide();
+    window_->EndOverlay();  // the next battle opens on its own display
+  }
   start_.ShowStartWindow();
+}
+
+void QtWindowPort::DragBattleWindow() {
+  if (drag_) drag_->Start(pressAt_);
+}
+
+void QtWindowPort::TakeHelpSnapshot() {
+  if (!window_) return;
+  help_.TakeSnapshot(window_->BackImage(),
+                     QDir(programFolder_).filePath(QString::fromUtf8(kHelpPicture.data(), kHelpPicture.size())));
+}
+
+void QtWindowPort::FadeInHelpStep(int alpha) {
+  if (!window_) return;
+  help_.FadeInStep(alpha);
+  window_->ShowOverlay(help_.Pic1());
+}
+
+void QtWindowPort::FadeOutHelpStep(int alpha) {
+  if (!window_) return;
+  help_.FadeOutStep(alpha);
+  window_->ShowOverlay(help_.Pic1());
 }
 
 void QtWindowPort::SetBattleBackground(const std::string& path) {
@@ -57,7 +123,11 @@ void QtWindowPort::LabelChanged(LabelId id) {
 }
 
 void QtWindowPort::Redraw() {
-  if (window_ && battle_) window_->Redraw(*battle_);
+  if (!window_ || !battle_) return;
+  // The display is drawn anew: the help's snapshot, left on the window after a
+  // fade-out, goes.
+  window_->EndOverlay();
+  window_->Redraw(*battle_);
 }
 
 }  // namespace qf

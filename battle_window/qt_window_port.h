@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "battle_window/battle_window.h"
+#include "battle_window/help_pictures.h"
 #include "platform/qt/program_folder.h"
 #include "platform/qt/qt_music_player.h"
 #include "platform/qt/sound_effects.h"
+#include "platform/qt/window_drag.h"
 #include "rules/window_port.h"
 
 namespace qf {
@@ -52,14 +54,24 @@ class QtWindowPort final : public WindowPort {
   void ShowBattleWindow() override;
   void SetBattleBackground(const std::string& path) override;
   void ShowStartWindow() override;
+  void DragBattleWindow() override;
+  void TakeHelpSnapshot() override;
+  void FadeInHelpStep(int alpha) override;
+  void FadeOutHelpStep(int alpha) override;
   void LabelChanged(LabelId id) override;
   void Redraw() override;
 
  private:
+  // The window's and its labels' presses and clicks to the battle's handlers.
+  void ConnectMouse();
+
   StartWindowLink& start_;
   QString programFolder_;
   Battle* battle_ = nullptr;
   std::unique_ptr<BattleWindow> window_;
+  std::unique_ptr<WindowDrag> drag_;
+  QPointF pressAt_;  // the screen place of the press being handled
+  HelpPictures help_;
   SoundEffects sounds_;
   QtMusicPlayer music_;
 };

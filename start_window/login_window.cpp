@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include "assets/asset_names.h"
 #include "platform/qt/message_box.h"
@@ -199,24 +198,13 @@ void LoginWindow::paintEvent(QPaintEvent*) {
 
 void LoginWindow::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() != Qt::LeftButton) return;
-  grip_ = event->position().toPoint();
-  Form_MouseDown();
+  if (event->button() == Qt::LeftButton) Form_MouseDown(event->globalPosition());
 }
 
-void LoginWindow::Form_MouseDown() {
-  if (windowHandle() && windowHandle()->startSystemMove()) return;
-  // No window system move here (no window manager): follow the mouse until the
-  // button is released.
-  following_ = true;
-}
+void LoginWindow::Form_MouseDown(QPointF globalPress) { drag_.Start(globalPress); }
 
 void LoginWindow::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
-  if (following_) {
-    if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - grip_);
-    return;
-  }
   QWidget* under = childAt(event->position().toPoint());
   if (under == c_.Label4 || under == c_.Label6) {
     SetColour(*under, kRed);
@@ -224,11 +212,6 @@ void LoginWindow::mouseMoveEvent(QMouseEvent* event) {
     SetColour(*c_.Label4, kWhite);  // Form_MouseMove
     SetColour(*c_.Label6, kWhite);
   }
-}
-
-void LoginWindow::mouseReleaseEvent(QMouseEvent* event) {
-  event->accept();
-  if (event->button() == Qt::LeftButton) following_ = false;
 }
 
 }  // namespace qf

@@ -6,12 +6,12 @@
 #include <functional>
 
 #include <QImage>
-#include <QPoint>
 #include <QWidget>
 
 #include "battle_window/caption_label.h"
 #include "battle_window/qt_window_port.h"
 #include "platform/core/timer.h"
+#include "platform/qt/window_drag.h"
 #include "rules/side.h"
 #include "start_window/name_edit.h"
 
@@ -65,7 +65,6 @@ class LoginWindow final : public QWidget, public StartWindowLink {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void Form_Load();
@@ -76,16 +75,13 @@ class LoginWindow final : public QWidget, public StartWindowLink {
   void Label4_Click();
   void Timer1_Timer();
   void Label8_Click();
-  void Form_MouseDown();
+  void Form_MouseDown(QPointF globalPress);
 
   LoginControls c_;
   QImage picture_;  // the window's own 800 × 500 picture, built into the program
   Timer Timer1;  // the roll-up at the end, every 10 ms
   Timer Timer2;  // gives the name boxes back 500 ms after a right press
-  // The drag by the mouse where the window system cannot move the window:
-  // the press's place in the window, while the left button is down.
-  bool following_ = false;
-  QPoint grip_;
+  WindowDrag drag_{*this};
 };
 
 }  // namespace qf

@@ -6,45 +6,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "battle_window/form/battle_form.h"
-#include "battle_window/qt_window_port.h"
 #include "graphics/drawing_start.h"
-#include "platform/core/random.h"
-#include "platform/core/virtual_clock.h"
 #include "platform/qt/fonts.h"
-#include "rules/battle.h"
+#include "tests/support/qt_battle.h"
 
 namespace qf {
 namespace {
 
-struct FakeStartWindow final : StartWindowLink {
-  std::string NameBox(Side side) const override { return side == Side::Player ? "张三" : "李四"; }
-  bool SoundOn() const override { return false; }
-  std::string BackgroundChoice() const override { return "默认背景"; }
-  void HideStartWindow() override { hidden = true; }
-  void ShowStartWindow() override { hidden = false; }
-  bool hidden = false;
-};
-
-// A battle on a virtual clock whose window port is the Qt one.
-struct QtBattle {
-  QtBattle() {
-    port.Attach(b);
-    ConnectBattleWindow(b);
-    for (const Side s : kSides) b[s].fighter.Health = 100;  // no victory in the death check
-  }
-  BattleWindow& Window() {
-    b.SetCaption(LabelId::Label1, "张三");  // the first use creates the window
-    return *port.Window();
-  }
-
-  FakeStartWindow start;
-  QTemporaryDir pictures;  // no pictures: the display is drawn on the background alone
-  QtWindowPort port{start, pictures.path()};
-  VirtualClock clock;
-  ScriptedRandom rng;
-  Battle b{port, rng, clock};
-};
+using test::QtBattle;
 
 TEST(BattleWindow, IsCreatedHiddenBorderlessAndCentredByTheFirstUse) {
   QtBattle battle;

@@ -2,6 +2,7 @@
 // the pipeline leaves their hits whole but for the draws the test scripts.
 #pragma once
 
+#include "tests/support/plain_fighters.h"
 #include "tests/support/test_battle.h"
 
 namespace qf::test {
@@ -10,14 +11,7 @@ struct DuelFixture : TestBattle {
   DuelFixture() {
     b.SetCaption(LabelId::Label1, "甲");
     b.SetCaption(LabelId::Label2, "乙");
-    for (const Side s : kSides) {
-      Fighter& f = b[s].fighter;
-      f.Health = f.HealthMax = 20000;
-      f.Magic = f.MagicMax = 2000;
-      f.Attack = 100;
-      f.HealthPerPixel = 20000 / 427.0;
-      f.MagicPerPixel = 2000 / 200.0;
-    }
+    MakePlainFighters(b);
     b.turn.RoundNumber = 1;
     b.Main().Text1.clear();
   }

@@ -1,0 +1,32 @@
+// The help overlay's pictures, apart from the window's own back image:
+// Main.Pic1 (the working picture shown during the fades), Main.Pic2 (the clean
+// snapshot) and Main.BlackBack (the help picture), each 1007 × 560.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace qf {
+
+// DoAlphablend: each colour channel of `destination` becomes
+// source × alpha/255 + destination × (1 − alpha/255), over the source's size.
+void BlendConstantAlpha(const QImage& source, QImage& destination, int alpha);
+
+class HelpPictures {
+ public:
+  // The display into Pic1 and Pic2, and the help picture from `helpPath` into
+  // BlackBack. A help picture that cannot be read leaves BlackBack black, so
+  // that the overlay still fades and closes.
+  void TakeSnapshot(const QImage& display, const QString& helpPath);
+  // One more blend of the help picture over the working picture.
+  void FadeInStep(int alpha);
+  // The clean snapshot, blended once.
+  void FadeOutStep(int alpha);
+  // What the window shows during the fades.
+  const QImage& Pic1() const { return pic1_; }
+
+ private:
+  QImage pic1_, pic2_, blackBack_;
+};
+
+}  // namespace qf
