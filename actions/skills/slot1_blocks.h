@@ -1,0 +1,61 @@
+// The skills of slot 1's pool and what their casts share.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "actions/skill_blocks.h"
+#include "rules/battle.h"
+#include "rules/by_level.h"
+
+namespace qf::slot1 {
+
+extern const SkillBlock kBaptism;         // 1 洗礼
+extern const SkillBlock kLightningStrike; // 2 雷击
+extern const SkillBlock kMoonlight;       // 3 月光
+extern const SkillBlock kDomainSilence;   // 4 全领域静默
+extern const SkillBlock kDeepenDamage;    // 5 伤害加深
+extern const SkillBlock kChemicalRage;    // 6 化学狂暴
+extern const SkillBlock kGhostShip;       // 7 幽灵船
+extern const SkillBlock kIgnite;          // 24 引燃
+extern const SkillBlock kDarkShield;      // 25 无光之盾
+extern const SkillBlock kAssault;         // 28 强攻
+extern const SkillBlock kFortunesEnd;     // 31 气运之末
+extern const SkillBlock kLiquidFire;      // 34 液态火
+extern const SkillBlock kArcaneFalcon;    // 37 秘法鹰隼
+
+// The value of a slot-1 skill for the caster's level of slot 1.
+template <typename T>
+T AtLevel(const Battle& b, Side caster, const std::array<T, 4>& values) {
+  return ByLevel(b[caster].fighter.Level(1), values).value_or(T{});
+}
+
+// The text of a cast: the player draws one of its n texts, Int(r × n) + 1; the
+// computer always writes the one given.
+inline int CastText(Battle& b, Side caster, int playerTexts, int computerText) {
+  return caster == Side::Player ? b.rng.Draw(1, playerTexts) : computerText;
+}
+
+// A hit's base amount. It guards against an attribute cut below 0 turning the
+// hit into a negative one, which would be logged as negative damage and would
+// heal the caster through the target's refraction.
+inline long long BaseDamage(long long amount) { return amount > 0 ? amount : 0; }
+
+// The terms that the computer's gates share: the skill ready, its cost covered
+// with a reserve of Int(MagicMax × reserve) kept, slot 1 at the least level,
+// and the computer neither enraged, silenced nor done for the turn.
+struct GateTerms {
+  SkillId id;
+  long long cost;
+  double reserve;
+  int minLevel;
+};
+inline bool CommonGate(const Battle& b, const GateTerms& g) {
+  const Combatant& c = b[Side::Computer];
+  const Fighter& f = c.fighter;
+  return f.Magic >= Int(f.MagicMax * g.reserve) && c.status[EnrageTurns] == 0 && f.Magic >= g.cost &&
+         c.cooldowns.Of(g.id) == 0 && c.status[SilenceTurns] == 0 && !b.turn.ComputerActed &&
+         f.Level(1) >= g.minLevel;
+}
+
+}  // namespace qf::slot1
