@@ -54,7 +54,9 @@ test::HeadlessDuel::Player RandomPlayer(std::mt19937& gen) {
 // defence 169 leaves Int(0.662 × 644) = 426, and 巨力挥舞 adds 3 × 31: 519.
 // 张三: 529, × 1.09 = 577, × 1.7 = 981, defence 133 leaves 720. The computer
 // moves first (agility 28 against 27) 1 ms after each round start, the player
-// 300 ms later, and the next round starts 3000 ms after the player's hit.
+// 300 ms later, and the next round starts 3000 ms after the player's hit. From
+// round 11, below 80 % of its health, 李四 casts its 洗礼 whenever it is ready
+// (the player then waits 2500 ms) and outlasts 张三.
 TEST(HeadlessDuel, AScriptedDuelsWholeLogAndTiming) {
   ScriptedRandom rng(std::vector<double>(2000, 0.0));
   test::HeadlessDuel duel("张三", "李四", rng);
@@ -69,7 +71,9 @@ TEST(HeadlessDuel, AScriptedDuelsWholeLogAndTiming) {
   EXPECT_TRUE(want.find("3001 【普通伤害】李四拿起键盘对着张三一顿狂敲，造成519点伤害。\n"
                         "3301 【暴击伤害】张三抡起锤子对李四一顿猛砸，造成720点伤害。\n"
                         "6301 【第2回合】\n") != std::string::npos);
-  EXPECT_EQ(duel.Victories(), (std::vector<std::string>{"恭喜【张三】获得了胜利！"}));
+  EXPECT_TRUE(want.find("36011 李四召唤出了闪瞎眼的圣光，为自己恢复了2233点气血，并永久提升防御力3点。\n"
+                        "38511 【暴击伤害】张三抡起锤子对李四一顿猛砸，造成714点伤害。\n") != std::string::npos);
+  EXPECT_EQ(duel.Victories(), (std::vector<std::string>{"恭喜【李四】获得了胜利！"}));
 }
 
 TEST(HeadlessDuel, ADuelOfNormalAttacksReachesAWinner) {
