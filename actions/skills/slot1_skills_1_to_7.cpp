@@ -61,14 +61,17 @@ void LightningStrike(Battle& b, Side caster) {
   StoreCooldown(b, caster, ActiveSkill::LightningStrike, 4);
   b.hit.Damage = Round(b[target].fighter.Health * AtLevel<double>(b, caster, {0.05, 0.06, 0.07, 0.08}));
   AdjustDamage(b, caster);
-  const std::string_view label = b.hit.HitLabel;
-  const std::string& c = b.Name(caster);
-  const std::string& t = b.Name(target);
-  const Decimal d(b.hit.Damage);
+  const auto& [label, c, t, d] = HitWords(b, caster);
   switch (CastText(b, caster, 3, 1)) {
-    case 1: b.Log({label, c, "召唤出了闪瞎眼的雷电，手指一挥，雷电便向", t, "袭去，造成", d, "点伤害。"}); break;
-    case 2: b.Log({label, c, "穿上了宙斯至宝，瞬间千万道RMB之雷电向", t, "袭去，造成", d, "点伤害。"}); break;
-    default: b.Log({label, c, "戴上了生电手套，手指一指，", t, "一惊，受到", d, "点伤害。"}); break;
+    case 1:
+      b.Log({label, c, "召唤出了闪瞎眼的雷电，手指一挥，雷电便向", t, "袭去，造成", d, "点伤害。"});
+      break;
+    case 2:
+      b.Log({label, c, "穿上了宙斯至宝，瞬间千万道RMB之雷电向", t, "袭去，造成", d, "点伤害。"});
+      break;
+    default:
+      b.Log({label, c, "戴上了生电手套，手指一指，", t, "一惊，受到", d, "点伤害。"});
+      break;
   }
   PayInPlace(b, caster, 250);
   DealSkillHit(b, caster);
@@ -86,19 +89,19 @@ void Moonlight(Battle& b, Side caster) {
   b.hit.Damage = BaseDamage(b[caster].fighter.Attack * AtLevel<int>(b, caster, {3, 4, 5, 6}));
   AdjustDamage(b, caster);
   StoreCooldown(b, caster, ActiveSkill::Moonlight, 4);
-  const std::string_view label = b.hit.HitLabel;
-  const std::string& c = b.Name(caster);
-  const std::string& t = b.Name(target);
-  const Decimal d(b.hit.Damage);
+  const auto& [label, c, t, d] = HitWords(b, caster);
   switch (CastText(b, caster, 2, 0)) {
     case 1:
-      b.Log({label, c, "得到月之女神的眷顾，咒语一念，一束月光便向", t, "袭去，造成", d, "点伤害，并击晕1回合。"});
+      b.Log({label, c, "得到月之女神的眷顾，咒语一念，一束月光便向", t, "袭去，造成", d,
+             "点伤害，并击晕1回合。"});
       break;
     case 2:
-      b.Log({label, c, "穿上了露娜不朽盾，瞬间月光化身金光，闪瞎了", t, "的眼睛，造成", d, "点伤害，并击晕1回合。"});
+      b.Log({label, c, "穿上了露娜不朽盾，瞬间月光化身金光，闪瞎了", t, "的眼睛，造成", d,
+             "点伤害，并击晕1回合。"});
       break;
     default:  // the computer's own
-      b.Log({label, c, "拿出手电筒，咒语一念，手电筒的光变成月光向", t, "袭去，造成", d, "点伤害，并击晕1回合。"});
+      b.Log({label, c, "拿出手电筒，咒语一念，手电筒的光变成月光向", t, "袭去，造成", d,
+             "点伤害，并击晕1回合。"});
       break;
   }
   b[target].status[StunTurns] += 1 + OpponentFirstBonus(b, caster);
@@ -172,20 +175,18 @@ bool ChemicalRageGate(const Battle& b) { return CommonGate(b, {ActiveSkill::Chem
 
 // 幽灵船: a hit, and the caster takes less damage for a while.
 void GhostShip(Battle& b, Side caster) {
-  const Side target = Foe(caster);
   CastSound(b, caster, ActiveSkill::GhostShip);
   b.hit.Damage = BaseDamage(Int(b.rng.Next() * 101) + 4 * b[caster].fighter.Attack + 200);
   AdjustDamage(b, caster);
   StoreCooldown(b, caster, ActiveSkill::GhostShip, 5);
   const std::string_view share = AtLevel<std::string_view>(b, caster, {"20%", "30%", "40%", "50%"});
-  const std::string_view label = b.hit.HitLabel;
-  const std::string& c = b.Name(caster);
-  const std::string& t = b.Name(target);
-  const Decimal d(b.hit.Damage);
+  const auto& [label, c, t, d] = HitWords(b, caster);
   if (CastText(b, caster, 2, 1) == 1) {
-    b.Log({label, c, "驾驶着幽灵船撞向", t, "造成", d, "点伤害，并在2回合内降低受到的伤害", share, "。"});
+    b.Log({label, c, "驾驶着幽灵船撞向", t, "造成", d, "点伤害，并在2回合内降低受到的伤害", share,
+           "。"});
   } else {
-    b.Log({label, c, "指挥无人驾驶的幽灵船撞向", t, "造成", d, "点伤害，并在2回合内降低受到的伤害", share, "。"});
+    b.Log({label, c, "指挥无人驾驶的幽灵船撞向", t, "造成", d, "点伤害，并在2回合内降低受到的伤害",
+           share, "。"});
   }
   b[caster].status[GhostShipTurns] += 2 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, caster, GhostShipTurns, 2);

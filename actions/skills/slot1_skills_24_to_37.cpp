@@ -60,7 +60,7 @@ bool DarkShieldGate(const Battle& b) { return CommonGate(b, {ActiveSkill::DarkSh
 
 // 强攻: a cleanse, then 50 Attack and 50 Defence and a heal every round.
 void Assault(Battle& b, Side caster) {
-  // The battle call: [player, computer].
+  // The battle call: [player, computer]. Intended: the player's "吹响了的" is the game's text.
   static constexpr std::array<std::string_view, 2> kCall = {
       "吹响了的强攻的号角，清除部分负面状态，提升攻防50点并每回合回血，持续2回合。",
       "发出了强攻的号令，清除部分负面状态，攻防提升50点且每回合回血，持续2回合。"};
@@ -87,14 +87,13 @@ void FortunesEnd(Battle& b, Side caster) {
   PurgeBuffs(b[target].status);
   b.hit.Damage = BaseDamage(b[caster].fighter.Strength * AtLevel<int>(b, caster, {10, 20, 30, 40}));
   AdjustDamage(b, caster);
-  const std::string_view label = b.hit.HitLabel;
-  const std::string& c = b.Name(caster);
-  const std::string& t = b.Name(target);
-  const Decimal d(b.hit.Damage);
+  const auto& [label, c, t, d] = HitWords(b, caster);
   if (caster == Side::Player) {
-    b.Log({label, c, "搓热掌心形成了一股激流，", t, "被冲的头昏脑胀，增益状态全部被清除且受到", d, "点伤害。"});
+    b.Log({label, c, "搓热掌心形成了一股激流，", t, "被冲的头昏脑胀，增益状态全部被清除且受到", d,
+           "点伤害。"});
   } else {
-    b.Log({label, c, "向", t, "射出一股蕴含荡涤之力的能量，清除敌方全部增益状态且造成", d, "点伤害。"});
+    b.Log({label, c, "向", t, "射出一股蕴含荡涤之力的能量，清除敌方全部增益状态且造成", d,
+           "点伤害。"});
   }
   StoreCooldown(b, caster, ActiveSkill::FortunesEnd, 3);
   SpendMana(b, caster, 200);
@@ -129,16 +128,13 @@ bool LiquidFireGate(const Battle& b) { return CommonGate(b, {ActiveSkill::Liquid
 
 // 秘法鹰隼: a hit by Intelligence, ready again soon.
 void ArcaneFalcon(Battle& b, Side caster) {
-  const Side target = Foe(caster);
   CastSound(b, caster, ActiveSkill::ArcaneFalcon);
   b.hit.Damage = BaseDamage(b[caster].fighter.Intelligence * AtLevel<int>(b, caster, {5, 10, 15, 20}) + 300);
   AdjustDamage(b, caster);
-  const std::string_view label = b.hit.HitLabel;
-  const std::string& c = b.Name(caster);
-  const std::string& t = b.Name(target);
-  const Decimal d(b.hit.Damage);
+  const auto& [label, c, t, d] = HitWords(b, caster);
   if (caster == Side::Player) {
-    b.Log({label, c, "释放出一群鹰隼，", t, "大骂这种CD短的技能却也无济于事，受到", d, "点伤害。"});
+    b.Log({label, c, "释放出一群鹰隼，", t, "大骂这种CD短的技能却也无济于事，受到", d,
+           "点伤害。"});
   } else {
     b.Log({label, c, "向", t, "放出几只嗷嗷叫要吃人的鹰隼，", t, "吓得腿软，受到", d, "点伤害。"});
   }

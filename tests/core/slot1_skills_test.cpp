@@ -320,27 +320,17 @@ TEST(Slot1Skills, RefractionAndCounterHurtTheCaster) {
     EXPECT_EQ(t.Log(), "\n【普通伤害】甲召唤出了闪瞎眼的雷电，手指一挥，雷电便向乙袭去，造成1000点伤害。"
                        "\n甲因折射的作用受到100点伤害。");
   }
-  {
-    test::DuelFixture t;  // the computer's 秘法鹰隼 on a player that hits back
+  for (const int draw : {15, 16}) {
+    test::DuelFixture t;  // the computer's 秘法鹰隼 on a player that hits back 15 times in 100
     t.computer().fighter.Levels[0] = 3;
     t.player().fighter.Passive2 = PassiveSkill::Counterattack;
     t.rng.PushDraw(100, 1, 100);
-    t.rng.PushDraw(15, 1, 100);
+    t.rng.PushDraw(draw, 1, 100);
     FindSkillBlock(ActiveSkill::ArcaneFalcon)->Cast(t.b, C);
     EXPECT_EQ(t.player().fighter.Health, 20000 - 300);
-    EXPECT_EQ(t.computer().fighter.Health, 20000 - 300);
-    EXPECT_EQ(t.Log(), "\n【普通伤害】乙向甲放出几只嗷嗷叫要吃人的鹰隼，甲吓得腿软，受到300点伤害。"
-                       "\n甲受到攻击后回手就是一巴掌，乙受到等额300点伤害。");
-  }
-  {
-    test::DuelFixture t;  // a counter draw of 16 misses
-    t.player().fighter.Levels[0] = 1;
-    t.player().fighter.Strength = 10;
-    t.computer().fighter.Passive2 = PassiveSkill::Counterattack;
-    t.rng.PushDraw(100, 1, 100);
-    t.rng.PushDraw(16, 1, 100);
-    FindSkillBlock(ActiveSkill::FortunesEnd)->Cast(t.b, P);
-    EXPECT_EQ(t.player().fighter.Health, 20000);
+    EXPECT_EQ(t.computer().fighter.Health, draw == 15 ? 20000 - 300 : 20000);
+    const std::string hit = "\n【普通伤害】乙向甲放出几只嗷嗷叫要吃人的鹰隼，甲吓得腿软，受到300点伤害。";
+    EXPECT_EQ(t.Log(), draw == 15 ? hit + "\n甲受到攻击后回手就是一巴掌，乙受到等额300点伤害。" : hit);
   }
 }
 
