@@ -1,6 +1,7 @@
 #include "battle_window/form/battle_form.h"
 
 #include "actions/computer_turn.h"
+#include "actions/nine_hit_combo.h"
 #include "battle_window/form/help_overlay.h"
 #include "rules/battle.h"
 #include "rules/skill_point_hint.h"
@@ -16,6 +17,8 @@ void ConnectBattleWindow(Battle& b) {
   m.Timer4.SetHandler([&b] { Timer4_Timer(b); });
   m.Timer5.SetHandler([&b] { Timer5_Timer(b); });
   m.Timer6.SetHandler([&b] { Timer6_Timer(b); });
+  m.Timer7.SetHandler([&b] { ComboTick(b, Side::Player); });
+  m.Timer8.SetHandler([&b] { ComboTick(b, Side::Computer); });
   m.Timer9.SetHandler([&b] { Timer9_Timer(b); });
   m.Timer10.SetHandler([&b] { Timer10_Timer(b); });
 }

@@ -56,7 +56,9 @@ test::HeadlessDuel::Player RandomPlayer(std::mt19937& gen) {
 // moves first (agility 28 against 27) 1 ms after each round start, the player
 // 300 ms later, and the next round starts 3000 ms after the player's hit. From
 // round 11, below 80 % of its health, 李四 casts its 洗礼 whenever it is ready
-// (the player then waits 2500 ms) and outlasts 张三.
+// (the player then waits 2500 ms); from round 21, when its ninth skill point
+// has learned its slot-3 守护天使, that too, and while it lasts 张三's attacks do
+// nothing. 李四 outlasts 张三.
 TEST(HeadlessDuel, AScriptedDuelsWholeLogAndTiming) {
   ScriptedRandom rng(std::vector<double>(2000, 0.0));
   test::HeadlessDuel duel("张三", "李四", rng);
@@ -73,6 +75,8 @@ TEST(HeadlessDuel, AScriptedDuelsWholeLogAndTiming) {
                         "6301 【第2回合】\n") != std::string::npos);
   EXPECT_TRUE(want.find("36011 李四召唤出了闪瞎眼的圣光，为自己恢复了2233点气血，并永久提升防御力3点。\n"
                         "38511 【暴击伤害】张三抡起锤子对李四一顿猛砸，造成714点伤害。\n") != std::string::npos);
+  EXPECT_TRUE(want.find("75621 李四化身全能骑士，召唤出了守护天使，免疫物理攻击且降低技能伤害20%，持续3回合。\n"
+                        "78121 李四有守护天使庇护，面对普通攻击毫发无伤。\n") != std::string::npos);
   EXPECT_EQ(duel.Victories(), (std::vector<std::string>{"恭喜【李四】获得了胜利！"}));
 }
 

@@ -146,7 +146,8 @@ TEST_F(PlayerAction, ASkillOnCooldownOrNotLearnedDoesNothing) {
   Click(2);
   EXPECT_FALSE(b.turn.PlayerActed);
   EXPECT_EQ(Log(), "");
-  Click(3);  // no block of its own yet: only the after-action steps, with the id's delay
+  NoCrit();
+  Click(3);  // learned and ready: cast, with the id's delay
   EXPECT_TRUE(b.turn.PlayerActed);
   EXPECT_EQ(b.Main().Timer2.Interval(), 4000);
   EXPECT_EQ(port.sounds, (std::vector<std::string>{"13.wav"}));
