@@ -360,6 +360,14 @@ TEST(Slot3Skills, TheComputersGates) {
   };
   const auto player = [](auto change) { return [=](test::DuelFixture& t) { change(t.player()); }; };
   const auto computer = [](auto change) { return [=](test::DuelFixture& t) { change(t.computer()); }; };
+  // The computer held 20000 at the previous round start.
+  const auto turnedBack = [](int round, int health) {
+    return [=](test::DuelFixture& t) {
+      t.b.turn.RoundNumber = round;
+      t.computer().fighter.HealthAtPrevRoundStart = 20000;
+      t.computer().fighter.Health = health;
+    };
+  };
   const Case cases[] = {
       {"15 free", 15, 1, 300, nullptr, true},
       {"15 magic short", 15, 1, 299, nullptr, false},
@@ -391,34 +399,10 @@ TEST(Slot3Skills, TheComputersGates) {
       {"30 guardian angel", 30, 3, 300, player([](Combatant& p) { p.status[GuardianAngelTurns] = 1; }), false},
       {"30 frozen player", 30, 3, 300, player([](Combatant& p) { p.status[FrozenTurns] = 1; }), false},
       {"30 ghost ship", 30, 3, 300, player([](Combatant& p) { p.status[GhostShipTurns] = 1; }), false},
-      {"36 lost 1300 in round 3", 36, 2, 300,
-       [](test::DuelFixture& t) {
-         t.b.turn.RoundNumber = 3;
-         t.computer().fighter.HealthAtPrevRoundStart = 20000;
-         t.computer().fighter.Health = 18700;
-       },
-       true},
-      {"36 lost 1299", 36, 2, 300,
-       [](test::DuelFixture& t) {
-         t.b.turn.RoundNumber = 3;
-         t.computer().fighter.HealthAtPrevRoundStart = 20000;
-         t.computer().fighter.Health = 18701;
-       },
-       false},
-      {"36 round 2", 36, 2, 300,
-       [](test::DuelFixture& t) {
-         t.b.turn.RoundNumber = 2;
-         t.computer().fighter.HealthAtPrevRoundStart = 20000;
-         t.computer().fighter.Health = 18000;
-       },
-       false},
-      {"36 level 1", 36, 1, 300,
-       [](test::DuelFixture& t) {
-         t.b.turn.RoundNumber = 3;
-         t.computer().fighter.HealthAtPrevRoundStart = 20000;
-         t.computer().fighter.Health = 18000;
-       },
-       false},
+      {"36 lost 1300 in round 3", 36, 2, 300, turnedBack(3, 18700), true},
+      {"36 lost 1299", 36, 2, 300, turnedBack(3, 18701), false},
+      {"36 round 2", 36, 2, 300, turnedBack(2, 18000), false},
+      {"36 level 1", 36, 1, 300, turnedBack(3, 18000), false},
       {"39 level 3", 39, 3, 350, nullptr, true},
       {"39 level 2", 39, 2, 350, nullptr, false},
   };
