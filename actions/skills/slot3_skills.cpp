@@ -1,24 +1,25 @@
 #include "actions/skills/slot3_skills.h"
 
 #include "actions/skills/skill_slots.h"
+#include "rules/skill_catalogue.h"
 
 namespace qf {
 
 const SkillBlock* Slot3Block(SkillId id) {
   switch (id) {
-    case 13: return &kDeathScythe;
-    case 15: return &kGuardianAngel;
-    case 17: return &kPoisonNova;
-    case 18: return &kGodSlayingSlash;
-    case 19: return &kLastRally;
-    case 20: return &kUltrasonicShockwave;
-    case 21: return &kIceCrystalBlast;
-    case 22: return &kFingerOfDeath;
-    case 27: return &kWalrusPunch;
-    case 30: return &kInvincibleSlash;
-    case 33: return &kEnrage;
-    case 36: return &kTimeReversal;
-    case 39: return &kStaticStorm;
+    case ActiveSkill::DeathScythe: return &kDeathScythe;
+    case ActiveSkill::GuardianAngel: return &kGuardianAngel;
+    case ActiveSkill::PoisonNova: return &kPoisonNova;
+    case ActiveSkill::GodSlayingSlash: return &kGodSlayingSlash;
+    case ActiveSkill::LastRally: return &kLastRally;
+    case ActiveSkill::UltrasonicShockwave: return &kUltrasonicShockwave;
+    case ActiveSkill::IceCrystalBlast: return &kIceCrystalBlast;
+    case ActiveSkill::FingerOfDeath: return &kFingerOfDeath;
+    case ActiveSkill::WalrusPunch: return &kWalrusPunch;
+    case ActiveSkill::InvincibleSlash: return &kInvincibleSlash;
+    case ActiveSkill::Enrage: return &kEnrage;
+    case ActiveSkill::TimeReversal: return &kTimeReversal;
+    case ActiveSkill::StaticStorm: return &kStaticStorm;
     default: return nullptr;
   }
 }

@@ -5,6 +5,7 @@
 #include "actions/skills/slot3_skills.h"
 #include "rules/damage.h"
 #include "rules/health.h"
+#include "rules/skill_catalogue.h"
 
 namespace qf {
 
@@ -34,10 +35,10 @@ void DeathScythe(Battle& b, Side caster) {
       {"向", "挥出一把阴森的死神镰刀，造成", "点伤害，并永久降低其防御力20点。"},
       {"化身瘟疫法师，一把巨大的镰刀向", "斩去，造成", "点伤害，并永久降低其防御力20点。"},
   }};
-  CastSound(b, caster, 13);
+  CastSound(b, caster, ActiveSkill::DeathScythe);
   Fighter& t = b[Foe(caster)].fighter;
   SetBaseDamage(b, Round((t.HealthMax - t.Health) * AtSlot3Level<double>(b, caster, {0.15, 0.20, 0.25, 0.30})));
-  StoreCooldown(b, caster, 13, 9);
+  StoreCooldown(b, caster, ActiveSkill::DeathScythe, 9);
   t.Defence -= 20;
   AdjustDamage(b, caster);
   LogHit(b, caster, kLines[Index(caster)]);
@@ -47,7 +48,7 @@ void DeathScythe(Battle& b, Side caster) {
 
 bool DeathScytheGate(const Battle& b) {
   const Fighter& p = b[Side::Player].fighter;
-  return p.Health <= p.HealthMax * 0.5 && SharedGate(b, 13, kDeathScytheCost, 1);
+  return p.Health <= p.HealthMax * 0.5 && SharedGate(b, ActiveSkill::DeathScythe, kDeathScytheCost, 1);
 }
 
 // 15 守护天使 (GuardianAngel): the caster is immune to normal attacks and takes
@@ -55,16 +56,16 @@ bool DeathScytheGate(const Battle& b) {
 constexpr long long kGuardianAngelCost = 300;
 
 void GuardianAngel(Battle& b, Side caster) {
-  CastSound(b, caster, 15);
+  CastSound(b, caster, ActiveSkill::GuardianAngel);
   b.Log({b.Name(caster), "化身全能骑士，召唤出了守护天使，免疫物理攻击且降低技能伤害",
          AtSlot3Level<std::string_view>(b, caster, {"20%", "30%", "40%", "50%"}), "，持续3回合。"});
   b[caster].status[GuardianAngelTurns] += 3 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, caster, GuardianAngelTurns, 3);
-  StoreCooldown(b, caster, 15, 8);
+  StoreCooldown(b, caster, ActiveSkill::GuardianAngel, 8);
   SpendMana(b, caster, kGuardianAngelCost);
 }
 
-bool GuardianAngelGate(const Battle& b) { return SharedGate(b, 15, kGuardianAngelCost, 1); }
+bool GuardianAngelGate(const Battle& b) { return SharedGate(b, ActiveSkill::GuardianAngel, kGuardianAngelCost, 1); }
 
 // 17 剧毒新星 (PoisonNova): a share of the target's health now, and poison.
 constexpr long long kPoisonNovaCost = 300;
@@ -76,11 +77,11 @@ void PoisonNova(Battle& b, Side caster) {
       {"点伤害，且每回合损失当前生命的", "，持续3回合。"},
       {"点伤害，且每回合损失", "生命值上限的生命，持续3回合。"},
   }};
-  CastSound(b, caster, 17);
+  CastSound(b, caster, ActiveSkill::PoisonNova);
   const Side target = Foe(caster);
   SetBaseDamage(b, Round(b[target].fighter.Health * AtSlot3Level<double>(b, caster, {0.03, 0.04, 0.05, 0.06})));
   AdjustDamage(b, caster);
-  StoreCooldown(b, caster, 17, 8);
+  StoreCooldown(b, caster, ActiveSkill::PoisonNova, 8);
   const auto& around = kAroundRate[Index(caster)];
   b.Log({b.hit.HitLabel, b.Name(caster), "释放出剧毒之环，", b.Name(target), "不幸中招，受到", Decimal(b.hit.Damage),
          around[0], AtSlot3Level<std::string_view>(b, caster, {"3%", "4%", "5%", "6%"}), around[1]});
@@ -91,7 +92,7 @@ void PoisonNova(Battle& b, Side caster) {
 }
 
 bool PoisonNovaGate(const Battle& b) {
-  return SharedGate(b, 17, kPoisonNovaCost, 3) && PlayerGhostShipDown(b);
+  return SharedGate(b, ActiveSkill::PoisonNova, kPoisonNovaCost, 3) && PlayerGhostShipDown(b);
 }
 
 // 18 神灭斩 (GodSlayingSlash): a big hit by the caster's Attack, and a stun.
@@ -104,12 +105,12 @@ void GodSlayingSlash(Battle& b, Side caster) {
   }};
   static constexpr HitLine kComputerLine = {"不断抠脚使得周围空气炙热无比，刹那间便向", "射出一道闪电，造成",
                                             "点巨额伤害，且击晕1回合。"};
-  CastSound(b, caster, 18);
+  CastSound(b, caster, ActiveSkill::GodSlayingSlash);
   SetBaseDamage(b, b[caster].fighter.Attack * AtSlot3Level<long long>(b, caster, {9, 10, 11, 12}));
   AdjustDamage(b, caster);
   LogHit(b, caster, ChooseLine(b, caster, kPlayerLines, kComputerLine));
   PayInPlace(b, caster, kGodSlayingSlashCost);
-  StoreCooldown(b, caster, 18, 8);
+  StoreCooldown(b, caster, ActiveSkill::GodSlayingSlash, 8);
   const Side target = Foe(caster);
   b[target].status[StunTurns] += 1 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, target, StunTurns, 1);
@@ -117,7 +118,7 @@ void GodSlayingSlash(Battle& b, Side caster) {
 }
 
 bool GodSlayingSlashGate(const Battle& b) {
-  return SharedGate(b, 18, kGodSlayingSlashCost, 3) && PlayerGhostShipDown(b);
+  return SharedGate(b, ActiveSkill::GodSlayingSlash, kGodSlayingSlashCost, 3) && PlayerGhostShipDown(b);
 }
 
 // 19 回光返照 (LastRally): damage dealt to the caster heals it instead.
@@ -130,17 +131,17 @@ void LastRally(Battle& b, Side caster) {
   };
   static constexpr std::string_view kComputerLine =
       "开启了回光返照模式，并大吼着【来打我呀！】，免疫所有伤害并恢复等值血量，持续2回合。";
-  CastSound(b, caster, 19);
+  CastSound(b, caster, ActiveSkill::LastRally);
   b.Log({b.Name(caster), ChooseLine(b, caster, kPlayerLines, kComputerLine)});
   b[caster].status[LastRallyTurns] += 2 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, caster, LastRallyTurns, 2);
-  StoreCooldown(b, caster, 19, AtSlot3Level<long long>(b, caster, {8, 7, 7, 6}));
+  StoreCooldown(b, caster, ActiveSkill::LastRally, AtSlot3Level<long long>(b, caster, {8, 7, 7, 6}));
   SpendMana(b, caster, kLastRallyCost);
 }
 
 bool LastRallyGate(const Battle& b) {
   const Fighter& c = b[Side::Computer].fighter;
-  return c.Health <= c.HealthMax * 0.6 && SharedGate(b, 19, kLastRallyCost, 1);
+  return c.Health <= c.HealthMax * 0.6 && SharedGate(b, ActiveSkill::LastRally, kLastRallyCost, 1);
 }
 
 // 20 超声冲击波 (UltrasonicShockwave): a big hit by the caster's Attack.
@@ -151,17 +152,17 @@ void UltrasonicShockwave(Battle& b, Side caster) {
       {"向", "吼叫出一道超声波，让人叹为观止，且造成", "点巨额伤害。"},
       {"用现代设备向", "释放出一道超强声波，造成", "点巨额伤害。"},
   }};
-  CastSound(b, caster, 20);
+  CastSound(b, caster, ActiveSkill::UltrasonicShockwave);
   SetBaseDamage(b, b[caster].fighter.Attack * AtSlot3Level<long long>(b, caster, {8, 9, 10, 11}));
   AdjustDamage(b, caster);
   LogHit(b, caster, kLines[Index(caster)]);
   PayInPlace(b, caster, kUltrasonicShockwaveCost);
-  StoreCooldown(b, caster, 20, 7);
+  StoreCooldown(b, caster, ActiveSkill::UltrasonicShockwave, 7);
   DealSkillHit(b, caster);
 }
 
 bool UltrasonicShockwaveGate(const Battle& b) {
-  return SharedGate(b, 20, kUltrasonicShockwaveCost, 3) && PlayerGhostShipDown(b);
+  return SharedGate(b, ActiveSkill::UltrasonicShockwave, kUltrasonicShockwaveCost, 3) && PlayerGhostShipDown(b);
 }
 
 // 21 冰晶爆轰 (IceCrystalBlast): the frost curse hurts the target each round and
@@ -173,7 +174,7 @@ void IceCrystalBlast(Battle& b, Side caster) {
       {"向", "丢出一颗爆炸性的冰球，每回合造成随机伤害并阻止其恢复气血，持续"},
       {"向", "奋力丢出一颗爆炸球，每回合造成随机伤害并阻止敌方恢复气血，持续"},
   }};
-  CastSound(b, caster, 21);
+  CastSound(b, caster, ActiveSkill::IceCrystalBlast);
   const Side target = Foe(caster);
   const long long level = b[caster].fighter.Level(3);
   b[target].status[FrostCurseTurns] += level + 3;
@@ -181,13 +182,13 @@ void IceCrystalBlast(Battle& b, Side caster) {
   const FoeLine& line = kLines[Index(caster)];
   b.Log({b.Name(caster), line.toFoe, b.Name(target), line.end,
          AtSlot3Level<std::string_view>(b, caster, {"3回合", "4回合", "5回合", "6回合"}), "。"});
-  StoreCooldown(b, caster, 21, 9);
+  StoreCooldown(b, caster, ActiveSkill::IceCrystalBlast, 9);
   SpendMana(b, caster, kIceCrystalBlastCost);
 }
 
 bool IceCrystalBlastGate(const Battle& b) {
   const Fighter& p = b[Side::Player].fighter;
-  return p.Health <= p.HealthMax * 0.8 && SharedGate(b, 21, kIceCrystalBlastCost, 3);
+  return p.Health <= p.HealthMax * 0.8 && SharedGate(b, ActiveSkill::IceCrystalBlast, kIceCrystalBlastCost, 3);
 }
 
 // 22 死亡一指 (FingerOfDeath): a hit by the caster's Attack, and 10 Defence off
@@ -201,18 +202,18 @@ void FingerOfDeath(Battle& b, Side caster) {
   }};
   static constexpr HitLine kComputerLine = {"去了一趟地狱并习得了死亡一指，回来时看见", "便对其一指，瞬间造成",
                                             "点巨额伤害且永久降低其防御力10点。"};
-  CastSound(b, caster, 22);
+  CastSound(b, caster, ActiveSkill::FingerOfDeath);
   SetBaseDamage(b, b[caster].fighter.Attack * AtSlot3Level<long long>(b, caster, {6, 7, 8, 9}));
   b[Foe(caster)].fighter.Defence -= 10;
   AdjustDamage(b, caster);
   LogHit(b, caster, ChooseLine(b, caster, kPlayerLines, kComputerLine));
   PayInPlace(b, caster, kFingerOfDeathCost);
-  StoreCooldown(b, caster, 22, 8);
+  StoreCooldown(b, caster, ActiveSkill::FingerOfDeath, 8);
   DealSkillHit(b, caster);
 }
 
 bool FingerOfDeathGate(const Battle& b) {
-  return SharedGate(b, 22, kFingerOfDeathCost, 3) && PlayerGhostShipDown(b);
+  return SharedGate(b, ActiveSkill::FingerOfDeath, kFingerOfDeathCost, 3) && PlayerGhostShipDown(b);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "actions/nine_hit_combo.h"
 #include "actions/skills/slot3_skills.h"
 #include "rules/health.h"
+#include "rules/skill_catalogue.h"
 
 namespace qf {
 
@@ -21,7 +22,7 @@ void WalrusPunch(Battle& b, Side caster) {
       {"的拳头已经巨大化完成！", "吓得瘫坐在地。"},
   }};
   LogFoeLine(b, caster, kLines[Index(caster)]);
-  StoreCooldown(b, caster, 27, 8);
+  StoreCooldown(b, caster, ActiveSkill::WalrusPunch, 8);
   b[caster].status[WalrusPunchReady] += 1;
   // Intended: the cast is silent on both sides; the computer has no cast sound
   // and the player's action plays none.
@@ -30,7 +31,7 @@ void WalrusPunch(Battle& b, Side caster) {
 }
 
 bool WalrusPunchGate(const Battle& b) {
-  return SharedGate(b, 27, kWalrusPunchCost, 1) && PlayerGhostShipDown(b);
+  return SharedGate(b, ActiveSkill::WalrusPunch, kWalrusPunchCost, 1) && PlayerGhostShipDown(b);
 }
 
 // 30 无敌斩（物理伤害） (InvincibleSlash): starts the caster's nine-hit combo, whose
@@ -38,17 +39,17 @@ bool WalrusPunchGate(const Battle& b) {
 constexpr long long kInvincibleSlashCost = 300;
 
 void InvincibleSlash(Battle& b, Side caster) {
-  CastSound(b, caster, 30);
+  CastSound(b, caster, ActiveSkill::InvincibleSlash);
   StartCombo(b, caster);
-  StoreCooldown(b, caster, 30, 8);
+  StoreCooldown(b, caster, ActiveSkill::InvincibleSlash, 8);
   SpendMana(b, caster, kInvincibleSlashCost);
 }
 
 // A guardian angel or the frost would make every hit 0.
 bool InvincibleSlashGate(const Battle& b) {
   const FighterStatus& p = b[Side::Player].status;
-  return SharedGate(b, 30, kInvincibleSlashCost, 3) && p[GuardianAngelTurns] == 0 && p[FrozenTurns] == 0 &&
-         PlayerGhostShipDown(b);
+  return SharedGate(b, ActiveSkill::InvincibleSlash, kInvincibleSlashCost, 3) && p[GuardianAngelTurns] == 0 &&
+         p[FrozenTurns] == 0 && PlayerGhostShipDown(b);
 }
 
 // 33 激怒 (Enrage): cleanses the caster, halves the damage it takes and raises
@@ -60,12 +61,12 @@ void Enrage(Battle& b, Side caster) {
       "看到伤痕累累的身体，顿时大怒。清除负面状态且受到的伤害降低50%，普通攻击伤害提高",
       "进入暴怒状态，清除负面状态且受到的伤害降低50%，普通攻击伤害提高",
   };
-  CastSound(b, caster, 33);
+  CastSound(b, caster, ActiveSkill::Enrage);
   Combatant& c = b[caster];
   CleanseDebuffs(c.status);
   b.Log({b.Name(caster), kLines[Index(caster)],
          AtSlot3Level<std::string_view>(b, caster, {"1.5倍", "1.8倍", "2.1倍", "2.4倍"}), "，持续2回合。"});
-  StoreCooldown(b, caster, 33, 8);
+  StoreCooldown(b, caster, ActiveSkill::Enrage, 8);
   c.status[EnrageTurns] = 3;  // set, not added to
   SpendMana(b, caster, kEnrageCost);
 }
@@ -81,8 +82,10 @@ bool HoldsOneOf(SkillId id, std::initializer_list<SkillId> ids) {
 // Intended: 静态风暴 is not among them, though its storm silences too.
 bool PlayerLaysDebuffs(const Battle& b) {
   const Fighter& p = b[Side::Player].fighter;
-  return HoldsOneOf(p.Skill(1), {4, 3, 5, 24}) || HoldsOneOf(p.Skill(2), {8, 29}) ||
-         HoldsOneOf(p.Skill(3), {17, 27, 18});
+  namespace id = ActiveSkill;
+  return HoldsOneOf(p.Skill(1), {id::DomainSilence, id::Moonlight, id::DeepenDamage, id::Ignite}) ||
+         HoldsOneOf(p.Skill(2), {id::Hex, id::SavageRoar}) ||
+         HoldsOneOf(p.Skill(3), {id::PoisonNova, id::WalrusPunch, id::GodSlayingSlash});
 }
 
 bool CarriesWaitedForDebuff(const FighterStatus& s) {
@@ -97,7 +100,7 @@ bool CarriesWaitedForDebuff(const FighterStatus& s) {
 // only while one is on. Intended: neither enrage nor silence holds it back.
 bool EnrageGate(const Battle& b) {
   const Combatant& c = b[Side::Computer];
-  return c.fighter.Magic >= kEnrageCost && c.cooldowns.Of(33) == 0 && !b.turn.ComputerActed &&
+  return c.fighter.Magic >= kEnrageCost && c.cooldowns.Of(ActiveSkill::Enrage) == 0 && !b.turn.ComputerActed &&
          c.fighter.Level(3) >= 1 && c.status[FrozenTurns] == 0 &&
          (!PlayerLaysDebuffs(b) || CarriesWaitedForDebuff(c.status));
 }
@@ -123,9 +126,9 @@ void TimeReversal(Battle& b, Side caster) {
   Combatant& c = b[caster];
   Fighter& f = c.fighter;
   if (order.paysFirst) SpendMana(b, caster, kTimeReversalCost);
-  CastSound(b, caster, 36);
+  CastSound(b, caster, ActiveSkill::TimeReversal);
   CleanseDebuffs(c.status);
-  StoreCooldown(b, caster, 36, AtSlot3Level<long long>(b, caster, {8, 7, 6, 5}));
+  StoreCooldown(b, caster, ActiveSkill::TimeReversal, AtSlot3Level<long long>(b, caster, {8, 7, 6, 5}));
   if (!order.paysFirst) PayInPlace(b, caster, kTimeReversalCost);
   const long long bonus = f.Agility * 20;
   const auto logLine = [&] { b.Log({b.Name(caster), order.line, Decimal(bonus), "点生命。"}); };
@@ -142,8 +145,8 @@ void TimeReversal(Battle& b, Side caster) {
 
 bool TimeReversalGate(const Battle& b) {
   const Fighter& c = b[Side::Computer].fighter;
-  return c.HealthAtPrevRoundStart - c.Health >= 1300 && SharedGate(b, 36, kTimeReversalCost, 2) &&
-         b.turn.RoundNumber >= 3;
+  return c.HealthAtPrevRoundStart - c.Health >= 1300 &&
+         SharedGate(b, ActiveSkill::TimeReversal, kTimeReversalCost, 2) && b.turn.RoundNumber >= 3;
 }
 
 // 39 静态风暴 (StaticStorm): the storm hurts the target each round and deepens the
@@ -156,9 +159,9 @@ void StaticStorm(Battle& b, Side caster) {
       {"默念咒语，一场风暴在", "周围形成，每回合造成伤害且伤害加深10%。"},
   }};
   static constexpr std::array<bool, 2> kPaysThroughSpendMana = {true, false};
-  CastSound(b, caster, 39);
+  CastSound(b, caster, ActiveSkill::StaticStorm);
   LogFoeLine(b, caster, kLines[Index(caster)]);
-  StoreCooldown(b, caster, 39, 9);
+  StoreCooldown(b, caster, ActiveSkill::StaticStorm, 9);
   FighterStatus& t = b[Foe(caster)].status;
   t[StaticStormTurns] = 4;  // set, not added to
   t[SilenceTurns] += 3 + OpponentFirstBonus(b, caster);
@@ -169,7 +172,7 @@ void StaticStorm(Battle& b, Side caster) {
   }
 }
 
-bool StaticStormGate(const Battle& b) { return SharedGate(b, 39, kStaticStormCost, 3); }
+bool StaticStormGate(const Battle& b) { return SharedGate(b, ActiveSkill::StaticStorm, kStaticStormCost, 3); }
 
 }  // namespace
 

@@ -52,7 +52,9 @@ TEST(Slot3Skills, Casts13To22) {
     long long targetHealth;
   };
   const Side P = Side::Player, C = Side::Computer;
-  const auto hurt = [](Side side, int health) { return [=](test::DuelFixture& t) { t.b[side].fighter.Health = health; }; };
+  const auto hurt = [](Side side, int health) {
+    return [=](test::DuelFixture& t) { t.b[side].fighter.Health = health; };
+  };
   const Case cases[] = {
       // 5000 lost × 0.2 = 1000, and the lower defence already counts: × 1.04.
       {"13 player L2", 13, 2, P, false, hurt(C, 15000), true, 0,
@@ -236,7 +238,8 @@ TEST(Slot3Skills, CastsOf27To39) {
   const Side P = Side::Player, C = Side::Computer;
   const Case cases[] = {
       {"27 player", 27, 1, P, nullptr, "\n甲的拳头已经充能完毕！乙要小心了！", WalrusPunchReady, P, 1, 8, 1700},
-      {"27 computer, charged already", 27, 3, C, [](test::DuelFixture& t) { t.computer().status[WalrusPunchReady] = 1; },
+      {"27 computer, charged already", 27, 3, C,
+       [](test::DuelFixture& t) { t.computer().status[WalrusPunchReady] = 1; },
        "\n乙的拳头已经巨大化完成！甲吓得瘫坐在地。", WalrusPunchReady, C, 2, 8, 1700},
       // A cleanse, and enrage set back to 3 rounds, not 3 more.
       {"33 player L1, enraged already", 33, 1, P,
