@@ -31,9 +31,9 @@ uint Channel(uint source, uint destination, uint alpha) {
   return (source * alpha + destination * (255 - alpha) + 127) / 255;
 }
 
-}  // namespace
-
-void BlendConstantAlpha(const QImage& source, QImage& destination, int alpha) {
+// Each colour channel of `destination` becomes
+// source × alpha/255 + destination × (1 − alpha/255), over the source's size.
+void DoAlphablend(const QImage& source, QImage& destination, int alpha) {
   const uint a = static_cast<uint>(std::clamp(alpha, 0, 255));
   const int width = std::min(source.width(), destination.width());
   const int height = std::min(source.height(), destination.height());
@@ -48,6 +48,8 @@ void BlendConstantAlpha(const QImage& source, QImage& destination, int alpha) {
   }
 }
 
+}  // namespace
+
 void HelpPictures::TakeSnapshot(const QImage& display, const QString& helpPath) {
   pic1_ = Fitted(display);
   pic2_ = pic1_;
@@ -58,13 +60,13 @@ void HelpPictures::TakeSnapshot(const QImage& display, const QString& helpPath) 
 
 void HelpPictures::FadeInStep(int alpha) {
   if (pic1_.isNull()) return;
-  BlendConstantAlpha(blackBack_, pic1_, alpha);
+  DoAlphablend(blackBack_, pic1_, alpha);
 }
 
 void HelpPictures::FadeOutStep(int alpha) {
   if (pic2_.isNull()) return;
   pic1_ = pic2_;
-  BlendConstantAlpha(blackBack_, pic1_, alpha);
+  DoAlphablend(blackBack_, pic1_, alpha);
 }
 
 }  // namespace qf

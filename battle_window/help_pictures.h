@@ -8,17 +8,14 @@
 
 namespace qf {
 
-// DoAlphablend: each colour channel of `destination` becomes
-// source × alpha/255 + destination × (1 − alpha/255), over the source's size.
-void BlendConstantAlpha(const QImage& source, QImage& destination, int alpha);
-
 class HelpPictures {
  public:
   // The display into Pic1 and Pic2, and the help picture from `helpPath` into
   // BlackBack. A help picture that cannot be read leaves BlackBack black, so
   // that the overlay still fades and closes.
   void TakeSnapshot(const QImage& display, const QString& helpPath);
-  // One more blend of the help picture over the working picture.
+  // One more blend of the help picture over the working picture, with the
+  // constant alpha/255 (0 to 255).
   void FadeInStep(int alpha);
   // The clean snapshot, blended once.
   void FadeOutStep(int alpha);
