@@ -1,0 +1,19 @@
+// Small steps that the skills of every slot share beyond the cast frame.
+#pragma once
+
+#include "rules/battle.h"
+
+namespace qf {
+
+// The text of a cast: the player draws one of its n texts, Int(r × n) + 1; the
+// computer always writes the one given.
+inline int CastText(Battle& b, Side caster, int playerTexts, int computerText) {
+  return caster == Side::Player ? b.rng.Draw(1, playerTexts) : computerText;
+}
+
+// A hit's base amount. It guards against an attribute cut below 0 turning the
+// hit into a negative one, which would be logged as negative damage and would
+// heal the caster through the target's refraction.
+inline long long BaseDamage(long long amount) { return amount > 0 ? amount : 0; }
+
+}  // namespace qf
