@@ -1,6 +1,10 @@
 // Small steps that the skills of every slot share beyond the cast frame.
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "platform/core/decimal.h"
 #include "rules/battle.h"
 
 namespace qf {
@@ -15,5 +19,16 @@ inline int CastText(Battle& b, Side caster, int playerTexts, int computerText) {
 // hit into a negative one, which would be logged as negative damage and would
 // heal the caster through the target's refraction.
 inline long long BaseDamage(long long amount) { return amount > 0 ? amount : 0; }
+
+// The words of a hit's line as the pipeline left the hit: its label, the
+// caster's and the target's names, and the damage.
+struct HitWords {
+  HitWords(Battle& b, Side caster)
+      : label(b.hit.HitLabel), caster(b.Name(caster)), target(b.Name(Foe(caster))), damage(b.hit.Damage) {}
+  std::string_view label;
+  const std::string& caster;
+  const std::string& target;
+  Decimal damage;
+};
 
 }  // namespace qf

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "actions/skill_blocks.h"
+#include "actions/skills/skill_steps.h"
 #include "rules/battle.h"
 #include "rules/by_level.h"
 
@@ -30,28 +31,6 @@ template <typename T>
 T AtLevel(const Battle& b, Side caster, const std::array<T, 4>& values) {
   return ByLevel(b[caster].fighter.Level(1), values).value_or(T{});
 }
-
-// The text of a cast: the player draws one of its n texts, Int(r × n) + 1; the
-// computer always writes the one given.
-inline int CastText(Battle& b, Side caster, int playerTexts, int computerText) {
-  return caster == Side::Player ? b.rng.Draw(1, playerTexts) : computerText;
-}
-
-// A hit's base amount. It guards against an attribute cut below 0 turning the
-// hit into a negative one, which would be logged as negative damage and would
-// heal the caster through the target's refraction.
-inline long long BaseDamage(long long amount) { return amount > 0 ? amount : 0; }
-
-// The words of a hit's line as the pipeline left the hit: its label, the
-// caster's and the target's names, and the damage.
-struct HitWords {
-  HitWords(Battle& b, Side caster)
-      : label(b.hit.HitLabel), caster(b.Name(caster)), target(b.Name(Foe(caster))), damage(b.hit.Damage) {}
-  std::string_view label;
-  const std::string& caster;
-  const std::string& target;
-  Decimal damage;
-};
 
 // The terms that the computer's gates share: the skill ready, its cost covered
 // with a reserve of Int(MagicMax × reserve) kept, slot 1 at the least level,

@@ -48,10 +48,7 @@ void SunflameImpact(Battle& b, Side caster) {
   b.hit.Damage = BaseDamage(f.Intelligence * AtLevel<int>(b, caster, {20, 30, 40, 50}) + f.Attack * 2);
   b[target].fighter.Agility -= 1;
   AdjustDamage(b, caster);
-  const std::string_view label = b.hit.HitLabel;
-  const std::string& c = b.Name(caster);
-  const std::string& t = b.Name(target);
-  const Decimal d(b.hit.Damage);
+  const auto& [label, c, t, d] = HitWords(b, caster);
   switch (CastText(b, caster, 2, 0)) {
     case 1:
       b.Log({label, c, "化身祈求者并按下EEER，瞬间一道阳炎之光向", t, "射去，造成", d, "点伤害并永久降低其暴击率1点。"});
@@ -163,10 +160,7 @@ void ArcaneSerpent(Battle& b, Side caster) {
   if (stealsFirst) steal();
   b.hit.Damage = BaseDamage(b[caster].fighter.Attack * AtLevel<int>(b, caster, {3, 4, 5, 6}));
   AdjustDamage(b, caster);
-  const std::string_view label = b.hit.HitLabel;
-  const std::string& c = b.Name(caster);
-  const std::string& t = b.Name(target);
-  const Decimal d(b.hit.Damage);
+  const auto& [label, c, t, d] = HitWords(b, caster);
   const Decimal s(stolen);
   if (caster == Side::Player) {
     b.Log({label, c, "放出一条秘术异蛇，对", t, "造成", d, "点伤害且偷取了", s, "点魔法值。"});

@@ -46,10 +46,7 @@ void ManaVoid(Battle& b, Side caster) {
   b.hit.Damage = Round((victim.MagicMax - victim.Magic) * AtLevel<double>(b, caster, {1.1, 1.2, 1.3, 1.4}));
   AdjustDamage(b, caster);
   StoreCooldown(b, caster, ActiveSkill::ManaVoid, 6);
-  const std::string_view label = b.hit.HitLabel;
-  const std::string& c = b.Name(caster);
-  const std::string& t = b.Name(target);
-  const Decimal d(b.hit.Damage);
+  const auto& [label, c, t, d] = HitWords(b, caster);
   if (CastText(b, caster, 2, 1) == 1) {
     b.Log({label, c, "觉得既然", t, "如此喜欢使用魔法，那就让他付出代价！", c, "轻吟咒语，瞬间对敌造成", d, "点伤害。"});
   } else {
@@ -73,10 +70,7 @@ void Laser(Battle& b, Side caster) {
   CastSound(b, caster, ActiveSkill::Laser);
   b.hit.Damage = BaseDamage(Round(b[caster].fighter.Attack * AtLevel<double>(b, caster, {4, 4.5, 5, 5.5})));
   AdjustDamage(b, caster);
-  const std::string_view label = b.hit.HitLabel;
-  const std::string& c = b.Name(caster);
-  const std::string& t = b.Name(target);
-  const Decimal d(b.hit.Damage);
+  const auto& [label, c, t, d] = HitWords(b, caster);
   switch (CastText(b, caster, 2, 0)) {
     case 1: b.Log({label, c, "对", t, "射出一道动感光波，造成", d, "点伤害，并使其命中率降低25%，持续3回合。"}); break;
     case 2: b.Log({label, c, "对", t, "射出致盲激光，造成", d, "点伤害，并使其命中率降低25%，持续3回合。"}); break;

@@ -55,10 +55,11 @@ test::HeadlessDuel::Player RandomPlayer(std::mt19937& gen) {
 // 张三: 529, × 1.09 = 577, × 1.7 = 981, defence 133 leaves 720. The computer
 // moves first (agility 28 against 27) 1 ms after each round start, the player
 // 300 ms later, and the next round starts 3000 ms after the player's hit. From
-// round 11, below 80 % of its health, 李四 casts its 洗礼 whenever it is ready
-// (the player then waits 2500 ms); from round 21, when its ninth skill point
-// has learned its slot-3 守护天使, that too, and while it lasts 张三's attacks do
-// nothing. 李四 outlasts 张三.
+// round 9 李四 turns 张三 into a frog with its slot-2 巫术 whenever it is ready,
+// and 张三 loses two turns each time. From round 14, below 80 % of its health,
+// 李四 casts its 洗礼 whenever it is ready (the player then waits 2500 ms);
+// from round 21, when its ninth skill point has learned its slot-3 守护天使,
+// that too, and while it lasts 张三's attacks do nothing. 李四 outlasts 张三.
 TEST(HeadlessDuel, AScriptedDuelsWholeLogAndTiming) {
   ScriptedRandom rng(std::vector<double>(2000, 0.0));
   test::HeadlessDuel duel("张三", "李四", rng);
@@ -73,10 +74,12 @@ TEST(HeadlessDuel, AScriptedDuelsWholeLogAndTiming) {
   EXPECT_TRUE(want.find("3001 【普通伤害】李四拿起键盘对着张三一顿狂敲，造成519点伤害。\n"
                         "3301 【暴击伤害】张三抡起锤子对李四一顿猛砸，造成720点伤害。\n"
                         "6301 【第2回合】\n") != std::string::npos);
-  EXPECT_TRUE(want.find("36011 李四召唤出了闪瞎眼的圣光，为自己恢复了2233点气血，并永久提升防御力3点。\n"
-                        "38511 【暴击伤害】张三抡起锤子对李四一顿猛砸，造成714点伤害。\n") != std::string::npos);
-  EXPECT_TRUE(want.find("75621 李四化身全能骑士，召唤出了守护天使，免疫物理攻击且降低技能伤害20%，持续3回合。\n"
-                        "78121 李四有守护天使庇护，面对普通攻击毫发无伤。\n") != std::string::npos);
+  EXPECT_TRUE(want.find("29409 李四使用了黑魔法，将张三变成一只小青蛙，持续2回合。\n"
+                        "31909 张三处于懵逼的状态，本回合不做行动！\n") != std::string::npos);
+  EXPECT_TRUE(want.find("48114 李四召唤出了闪瞎眼的圣光，为自己恢复了2233点气血，并永久提升防御力3点。\n"
+                        "50614 【暴击伤害】张三抡起锤子对李四一顿猛砸，造成714点伤害。\n") != std::string::npos);
+  EXPECT_TRUE(want.find("77821 李四化身全能骑士，召唤出了守护天使，免疫物理攻击且降低技能伤害20%，持续3回合。\n"
+                        "80321 李四有守护天使庇护，面对普通攻击毫发无伤。\n") != std::string::npos);
   EXPECT_EQ(duel.Victories(), (std::vector<std::string>{"恭喜【李四】获得了胜利！"}));
 }
 

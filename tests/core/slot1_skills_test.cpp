@@ -14,69 +14,17 @@
 #include "rules/round_start.h"
 #include "rules/skill_catalogue.h"
 #include "tests/support/duel_fixture.h"
+#include "tests/support/skill_cast_case.h"
 
 namespace qf {
 namespace {
 
-// 甲 (the player) and 乙 (the computer) of the duel fixture: Attack 100, every
-// other attribute 0, so the pipeline leaves a hit whole and, with equal
-// agility, the computer moves first: the player's casts take the
-// opponent-first bonus, the computer's do not.
-struct Draw {
-  int result, a, b;
-};
-constexpr Draw kNoCrit{100, 1, 100};
-Draw Text(int k, int n) { return {k, 1, n}; }
-
-struct Laid {
-  Side holder;
-  StatusId counter;
-  int turns;
-};
-
-struct CastCase {
-  const char* name;
-  SkillId id;
-  int level;
-  Side caster;
-  std::vector<Draw> draws;  // in the order the cast makes them
-  std::function<void(test::DuelFixture&)> setup;
-  long long damage;  // what the target lost, and b.hit.Damage
-  std::optional<Laid> laid;
-  int cooldown;  // 2 less under chakra
-  int magic;     // the caster's afterwards
-  std::string log;
-};
-
-// Casts the case's skill once without and once under chakra.
-void RunCast(const CastCase& k) {
-  for (const bool chakra : {false, true}) {
-    const std::string name = std::string(k.name) + (chakra ? " under chakra" : "");
-    test::DuelFixture t;
-    Combatant& caster = t.b[k.caster];
-    Combatant& target = t.b[Foe(k.caster)];
-    caster.fighter.Skills[0] = k.id;
-    caster.fighter.Levels[0] = k.level;
-    if (chakra) caster.status[ChakraTurns] = 2;
-    if (k.setup) k.setup(t);
-    for (const Draw& d : k.draws) t.rng.PushDraw(d.result, d.a, d.b);
-    const long long targetHealth = target.fighter.Health;
-    FindSkillBlock(k.id)->Cast(t.b, k.caster);
-    EXPECT_EQ(t.b.hit.Damage, k.damage) << name;
-    EXPECT_EQ(targetHealth - target.fighter.Health, k.damage) << name;
-    if (k.laid) {
-      EXPECT_EQ(t.b[k.laid->holder].status[k.laid->counter], k.laid->turns) << name;
-    }
-    EXPECT_EQ(caster.cooldowns.Of(k.id), k.cooldown - (chakra ? 2 : 0)) << name;
-    EXPECT_EQ(caster.status[ChakraTurns], 0) << name;
-    EXPECT_EQ(caster.fighter.Magic, k.magic) << name;
-    EXPECT_EQ(t.Log(), k.log) << name;
-    const std::vector<std::string> sound =
-        k.caster == Side::Computer ? std::vector<std::string>{SkillSound(k.id)} : std::vector<std::string>{};
-    EXPECT_EQ(t.port.sounds, sound) << name;
-    EXPECT_EQ(t.rng.Left(), 0) << name;
-  }
-}
+using test::CastCase;
+using test::Draw;
+using test::kNoCrit;
+using test::Laid;
+using test::RunCast;
+using test::Text;
 
 constexpr Side P = Side::Player;
 constexpr Side C = Side::Computer;
@@ -272,33 +220,17 @@ TEST(Slot1Skills, TheIgniteBonusGoesByTheAgilitiesBeforeTheCut) {
 // cast's; 26 adds nothing. 液态火 has none.
 TEST(Slot1Skills, MulticastExtras) {
   using namespace ActiveSkill;
-  struct Case { SkillId id; std::vector<Draw> before; Side holder; StatusId counter; int laid, extra; };
-  const Case cases[] = {
-      {Moonlight, {kNoCrit, Text(1, 2)}, C, StunTurns, 2, 1},
-      {DomainSilence, {Text(1, 2)}, C, SilenceTurns, 4, 3},
-      {DeepenDamage, {Text(1, 2)}, C, ArmorCorrodeTurns, 3, 2},
-      {ChemicalRage, {}, P, ChemicalRageTurns, 4, 3},
-      {GhostShip, {{0, 0, 100}, kNoCrit, Text(1, 2)}, P, GhostShipTurns, 3, 2},
-      {Ignite, {}, C, IgniteTurns, 4, 3},
-      {DarkShield, {}, P, DarkShieldTurns, 4, 3},
-      {Assault, {}, P, AssaultTurns, 3, 2},
+  const test::MulticastCase cases[] = {
+      {Moonlight, P, {kNoCrit, Text(1, 2)}, C, StunTurns, 2, 1},
+      {DomainSilence, P, {Text(1, 2)}, C, SilenceTurns, 4, 3},
+      {DeepenDamage, P, {Text(1, 2)}, C, ArmorCorrodeTurns, 3, 2},
+      {ChemicalRage, P, {}, P, ChemicalRageTurns, 4, 3},
+      {GhostShip, P, {{0, 0, 100}, kNoCrit, Text(1, 2)}, P, GhostShipTurns, 3, 2},
+      {Ignite, P, {}, C, IgniteTurns, 4, 3},
+      {DarkShield, P, {}, P, DarkShieldTurns, 4, 3},
+      {Assault, P, {}, P, AssaultTurns, 3, 2},
   };
-  for (const Case& k : cases) {
-    for (const int draw : {25, 26}) {
-      test::DuelFixture t;
-      t.player().fighter.Passive2 = PassiveSkill::Multicast;
-      t.player().fighter.Levels[0] = 1;
-      for (const Draw& d : k.before) t.rng.PushDraw(d.result, d.a, d.b);
-      t.rng.PushDraw(draw, 1, 100);
-      FindSkillBlock(k.id)->Cast(t.b, P);
-      EXPECT_EQ(t.b[k.holder].status[k.counter], k.laid + (draw <= 25 ? k.extra : 0)) << k.id;
-      const std::string line = "\n多重施法使得持续的回合数翻倍了！";
-      const std::string log = t.Log();
-      const bool lastLine = log.size() > line.size() && log.compare(log.size() - line.size(), line.size(), line) == 0;
-      EXPECT_EQ(lastLine, draw <= 25) << k.id;
-      EXPECT_EQ(t.rng.Left(), 0) << k.id;
-    }
-  }
+  for (const test::MulticastCase& k : cases) test::RunMulticast(k);
   test::DuelFixture t;
   t.player().fighter.Passive2 = PassiveSkill::Multicast;
   t.player().fighter.Levels[0] = 1;

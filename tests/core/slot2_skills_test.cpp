@@ -13,70 +13,18 @@
 #include "rules/passive_catalogue.h"
 #include "rules/skill_catalogue.h"
 #include "tests/support/duel_fixture.h"
+#include "tests/support/skill_cast_case.h"
 
 namespace qf {
 namespace {
 
-// 甲 (the player) and 乙 (the computer) of the duel fixture: Attack 100, every
-// other attribute 0, so the pipeline leaves a hit whole and, with equal
-// agility, the computer moves first: the player's casts take the
-// opponent-first bonus, the computer's do not.
-struct Draw {
-  int result, a, b;
-};
-constexpr Draw kNoCrit{100, 1, 100};
-Draw Text(int k) { return {k, 1, 2}; }
+using test::CastCase;
+using test::Draw;
+using test::kNoCrit;
+using test::Laid;
+using test::RunCast;
 
-struct Laid {
-  Side holder;
-  StatusId counter;
-  int turns;
-};
-
-struct CastCase {
-  const char* name;
-  SkillId id;
-  int level;
-  Side caster;
-  std::vector<Draw> draws;  // in the order the cast makes them
-  std::function<void(test::DuelFixture&)> setup;
-  long long damage;  // b.hit.Damage afterwards
-  long long loss;    // what the target's health lost
-  std::optional<Laid> laid;
-  int cooldown;  // 2 less under chakra
-  int magic;     // the caster's afterwards
-  std::string log;
-};
-
-// Casts the case's skill once without and once under chakra.
-void RunCast(const CastCase& k) {
-  for (const bool chakra : {false, true}) {
-    const std::string name = std::string(k.name) + (chakra ? " under chakra" : "");
-    test::DuelFixture t;
-    Combatant& caster = t.b[k.caster];
-    Combatant& target = t.b[Foe(k.caster)];
-    caster.fighter.Skills[1] = k.id;
-    caster.fighter.Levels[1] = k.level;
-    if (chakra) caster.status[ChakraTurns] = 2;
-    if (k.setup) k.setup(t);
-    for (const Draw& d : k.draws) t.rng.PushDraw(d.result, d.a, d.b);
-    const long long targetHealth = target.fighter.Health;
-    FindSkillBlock(k.id)->Cast(t.b, k.caster);
-    EXPECT_EQ(t.b.hit.Damage, k.damage) << name;
-    EXPECT_EQ(targetHealth - target.fighter.Health, k.loss) << name;
-    if (k.laid) {
-      EXPECT_EQ(t.b[k.laid->holder].status[k.laid->counter], k.laid->turns) << name;
-    }
-    EXPECT_EQ(caster.cooldowns.Of(k.id), k.cooldown - (chakra ? 2 : 0)) << name;
-    EXPECT_EQ(caster.status[ChakraTurns], 0) << name;
-    EXPECT_EQ(caster.fighter.Magic, k.magic) << name;
-    EXPECT_EQ(t.Log(), k.log) << name;
-    const std::vector<std::string> sound =
-        k.caster == Side::Computer ? std::vector<std::string>{SkillSound(k.id)} : std::vector<std::string>{};
-    EXPECT_EQ(t.port.sounds, sound) << name;
-    EXPECT_EQ(t.rng.Left(), 0) << name;
-  }
-}
+Draw Text(int k) { return test::Text(k, 2); }
 
 constexpr Side P = Side::Player;
 constexpr Side C = Side::Computer;
@@ -87,63 +35,63 @@ TEST(Slot2Skills, EightToFourteenForEitherCaster) {
   using namespace ActiveSkill;
   const CastCase cases[] = {
       {"巫术, level 1: the frog with the bonus", Hex, 1, P, {Text(1)}, {},
-       0, 0, Laid{C, HexTurns, 3}, 7, 1750, "\n甲使用了黑魔法，将乙变成一只小青蛙，持续2回合。"},
+       0, Laid{C, HexTurns, 3}, 7, 1750, "\n甲使用了黑魔法，将乙变成一只小青蛙，持续2回合。"},
       {"巫术, level 4, the player's second text", Hex, 4, P, {Text(2)}, {},
-       0, 0, Laid{C, HexTurns, 3}, 5, 1750,
+       0, Laid{C, HexTurns, 3}, 5, 1750,
        "\n甲拜师莱恩习得了巫术，将乙作为试验品并将其变成一只小青蛙，持续2回合。"},
       {"巫术 of the computer, level 3", Hex, 3, C, {}, {},
-       0, 0, Laid{P, HexTurns, 2}, 6, 1750, "\n乙使用了黑魔法，将甲变成一只小青蛙，持续2回合。"},
+       0, Laid{P, HexTurns, 2}, 6, 1750, "\n乙使用了黑魔法，将甲变成一只小青蛙，持续2回合。"},
       {"巫术 of the computer on a faster player: the bonus", Hex, 2, C, {}, PlayerFaster,
-       0, 0, Laid{P, HexTurns, 3}, 7, 1750, "\n乙使用了黑魔法，将甲变成一只小青蛙，持续2回合。"},
+       0, Laid{P, HexTurns, 3}, 7, 1750, "\n乙使用了黑魔法，将甲变成一只小青蛙，持续2回合。"},
       {"法力虚空, level 1: 1000 missing × 1.1", ManaVoid, 1, P, {kNoCrit, Text(1)},
        [](auto& t) { t.computer().fighter.Magic = 1000; },
-       1100, 1100, {}, 6, 1650,
+       1100, {}, 6, 1650,
        "\n【普通伤害】甲觉得既然乙如此喜欢使用魔法，那就让他付出代价！甲轻吟咒语，瞬间对敌造成1100点伤害。"},
       {"法力虚空, level 3: 5 missing × 1.3 rounds to even", ManaVoid, 3, P, {kNoCrit, Text(2)},
        [](auto& t) { t.computer().fighter.Magic = 1995; },
-       6, 6, {}, 6, 1650,
+       6, {}, 6, 1650,
        "\n【普通伤害】甲是如此痛恨敌人使用魔法，乙使用过的魔法，就是他要扣掉的生命值！甲轻吟咒语，瞬间对敌造成6点伤害。"},
       {"法力虚空 of the computer, level 4", ManaVoid, 4, C, {kNoCrit},
        [](auto& t) { t.player().fighter.Magic = 1000; },
-       1400, 1400, {}, 6, 1650,
+       1400, {}, 6, 1650,
        "\n【普通伤害】乙觉得既然甲如此喜欢使用魔法，那就让他付出代价！乙轻吟咒语，瞬间对敌造成1400点伤害。"},
       {"法力虚空 against full magic", ManaVoid, 2, C, {kNoCrit}, {},
-       0, 0, {}, 6, 1650,
+       0, {}, 6, 1650,
        "\n【普通伤害】乙觉得既然甲如此喜欢使用魔法，那就让他付出代价！乙轻吟咒语，瞬间对敌造成0点伤害。"},
       {"激光, level 2: Attack 101 × 4.5 rounds to 454", Laser, 2, P, {kNoCrit, Text(1)},
        [](auto& t) { t.player().fighter.Attack = 101; },
-       454, 454, Laid{C, BlindTurns, 4}, 6, 1750,
+       454, Laid{C, BlindTurns, 4}, 6, 1750,
        "\n【普通伤害】甲对乙射出一道动感光波，造成454点伤害，并使其命中率降低25%，持续3回合。"},
       {"激光, level 2: Attack 103 × 4.5 rounds to 464", Laser, 2, P, {kNoCrit, Text(2)},
        [](auto& t) { t.player().fighter.Attack = 103; },
-       464, 464, Laid{C, BlindTurns, 4}, 6, 1750,
+       464, Laid{C, BlindTurns, 4}, 6, 1750,
        "\n【普通伤害】甲对乙射出致盲激光，造成464点伤害，并使其命中率降低25%，持续3回合。"},
       {"激光 of the computer, level 4: its own text", Laser, 4, C, {kNoCrit}, {},
-       550, 550, Laid{P, BlindTurns, 3}, 6, 1750,
+       550, Laid{P, BlindTurns, 3}, 6, 1750,
        "\n【普通伤害】乙化身奥特曼，在红灯闪动时终于射出具有毁灭性的光波，造成550点伤害，并使其命中率降低25%，持续3回合。"},
       {"激光 of the computer, level 1", Laser, 1, C, {kNoCrit}, {},
-       400, 400, Laid{P, BlindTurns, 3}, 6, 1750,
+       400, Laid{P, BlindTurns, 3}, 6, 1750,
        "\n【普通伤害】乙化身奥特曼，在红灯闪动时终于射出具有毁灭性的光波，造成400点伤害，并使其命中率降低25%，持续3回合。"},
       {"极寒之拥: flat", FrostEmbrace, 1, P, {}, {},
-       0, 0, Laid{P, FrozenTurns, 3}, 6, 1800,
+       0, Laid{P, FrozenTurns, 3}, 6, 1800,
        "\n甲把自己丢进了冰箱从而结了一层厚厚的冰保护自己，免疫物理伤害且每回合回血，持续2回合。"},
       {"极寒之拥 of the computer on a faster player: still flat", FrostEmbrace, 4, C, {}, PlayerFaster,
-       0, 0, Laid{C, FrozenTurns, 3}, 6, 1800,
+       0, Laid{C, FrozenTurns, 3}, 6, 1800,
        "\n乙喝了几桶冰水，瞬间结了一层厚厚的冰，从而免疫物理伤害且每回合回血，持续2回合。"},
       {"虚妄之诺, level 1: its own status takes the bonus", FalsePromise, 1, P, {}, {},
-       0, 0, Laid{P, FalsePromiseTurns, 4}, 8, 1700,
+       0, Laid{P, FalsePromiseTurns, 4}, 8, 1700,
        "\n甲念起了古老的咒语，任何伤害都不能置之死地，且恢复技能翻倍，持续3回合。"},
       {"虚妄之诺 of the computer, level 3", FalsePromise, 3, C, {}, {},
-       0, 0, Laid{C, FalsePromiseTurns, 3}, 6, 1700,
+       0, Laid{C, FalsePromiseTurns, 3}, 6, 1700,
        "\n乙念起了古老的咒语，任何伤害都不能置之死地，且恢复技能翻倍，持续3回合。"},
       {"虚妄之诺 of the computer, level 4, a faster player", FalsePromise, 4, C, {}, PlayerFaster,
-       0, 0, Laid{C, FalsePromiseTurns, 4}, 5, 1700,
+       0, Laid{C, FalsePromiseTurns, 4}, 5, 1700,
        "\n乙念起了古老的咒语，任何伤害都不能置之死地，且恢复技能翻倍，持续3回合。"},
       {"自然之助: flat", NatureAid, 2, P, {}, {},
-       0, 0, Laid{P, NatureAidTurns, 4}, 6, 1750,
+       0, Laid{P, NatureAidTurns, 4}, 6, 1750,
        "\n甲对着森林精灵跳起了舞，精灵们呕吐不止，只好答应每回合为他回血，持续3回合。"},
       {"自然之助 of the computer", NatureAid, 1, C, {}, PlayerFaster,
-       0, 0, Laid{C, NatureAidTurns, 4}, 6, 1750, "\n乙的美貌使得森林精灵们争相每回合为他回血，持续3回合。"},
+       0, Laid{C, NatureAidTurns, 4}, 6, 1750, "\n乙的美貌使得森林精灵们争相每回合为他回血，持续3回合。"},
   };
   for (const CastCase& k : cases) RunCast(k);
 }
@@ -152,45 +100,45 @@ TEST(Slot2Skills, SixteenToThirtyFiveForEitherCaster) {
   using namespace ActiveSkill;
   const CastCase cases[] = {
       {"神之力量, level 1", GodStrength, 1, P, {Text(1)}, {},
-       0, 0, Laid{P, GodStrengthTurns, 4}, 7, 1700, "\n甲和神灵签订了契约，使其攻击力提高50点，持续3回合。"},
+       0, Laid{P, GodStrengthTurns, 4}, 7, 1700, "\n甲和神灵签订了契约，使其攻击力提高50点，持续3回合。"},
       {"神之力量, level 4, the player's second text", GodStrength, 4, P, {Text(2)}, {},
-       0, 0, Laid{P, GodStrengthTurns, 4}, 7, 1700, "\n甲化身斯温并开启了大招，使其攻击力提高80点，持续3回合。"},
+       0, Laid{P, GodStrengthTurns, 4}, 7, 1700, "\n甲化身斯温并开启了大招，使其攻击力提高80点，持续3回合。"},
       {"神之力量 of the computer, level 2", GodStrength, 2, C, {}, {},
-       0, 0, Laid{C, GodStrengthTurns, 4}, 7, 1700, "\n乙得到了神之力量，全身变得通红，攻击力提高60点，持续3回合。"},
+       0, Laid{C, GodStrengthTurns, 4}, 7, 1700, "\n乙得到了神之力量，全身变得通红，攻击力提高60点，持续3回合。"},
       {"阳炎冲击, level 2: 20 × 30 + 2 × 100, then Intelligence's 1.1", SunflameImpact, 2, P, {kNoCrit, Text(1)},
        [](auto& t) { t.player().fighter.Intelligence = 20; },
-       880, 880, {}, 6, 1750,
+       880, {}, 6, 1750,
        "\n【普通伤害】甲化身祈求者并按下EEER，瞬间一道阳炎之光向乙射去，造成880点伤害并永久降低其暴击率1点。"},
       {"阳炎冲击, level 4, the player's second text", SunflameImpact, 4, P, {kNoCrit, Text(2)}, {},
-       200, 200, {}, 6, 1750, "\n【普通伤害】甲拿着一个超级放大镜对着熟睡的乙照，造成200点巨额伤害并永久降低其暴击率1点。"},
+       200, {}, 6, 1750, "\n【普通伤害】甲拿着一个超级放大镜对着熟睡的乙照，造成200点巨额伤害并永久降低其暴击率1点。"},
       {"阳炎冲击 of the computer, level 3", SunflameImpact, 3, C, {kNoCrit},
        [](auto& t) { t.computer().fighter.Intelligence = 10; },
-       630, 630, {}, 6, 1750,
+       630, {}, 6, 1750,
        "\n【普通伤害】乙使用了一招不知道从哪里学来的奇怪招式，一道阳炎之光击向甲，瞬间造成630点巨额伤害且永久降低其暴击率1点。"},
       {"黑暗契约, level 1: no pipeline, Damage stays 0", DarkPact, 1, P, {{375, 350, 400}, {750, 700, 800}}, {},
-       0, 750, {}, 7, 1750,
-       "\n甲献祭自己的鲜血与黑暗恶魔达成了契约，自损375点气血并清除所有负面状态。\n乙因黑暗契约损失750点气血。"},
+       0, {}, 7, 1750,
+       "\n甲献祭自己的鲜血与黑暗恶魔达成了契约，自损375点气血并清除所有负面状态。\n乙因黑暗契约损失750点气血。", 750},
       {"黑暗契约 of the computer, level 4", DarkPact, 4, C, {{400, 350, 400}, {700, 700, 800}}, {},
-       0, 700, {}, 4, 1750,
+       0, {}, 4, 1750,
        "\n乙不惜牺牲自己的鲜血便与黑暗恶魔签订了一次性契约，自损400点气血并清除所有负面状态。"
-       "\n甲因黑暗契约而受到诅咒，损失700点气血。"},
+       "\n甲因黑暗契约而受到诅咒，损失700点气血。", 700},
       {"野蛮咆哮, level 1", SavageRoar, 1, P, {Text(1)}, {},
-       0, 0, Laid{C, FearTurns, 3}, 7, 1750, "\n甲开启河东狮吼模式，气势磅礴，吓得敌人自残自己，持续2回合。"},
+       0, Laid{C, FearTurns, 3}, 7, 1750, "\n甲开启河东狮吼模式，气势磅礴，吓得敌人自残自己，持续2回合。"},
       {"野蛮咆哮, level 3, the player's second text", SavageRoar, 3, P, {Text(2)}, {},
-       0, 0, Laid{C, FearTurns, 3}, 6, 1750, "\n甲掌握了迷心咒，诱使乙攻击自己，持续2回合。"},
+       0, Laid{C, FearTurns, 3}, 6, 1750, "\n甲掌握了迷心咒，诱使乙攻击自己，持续2回合。"},
       {"野蛮咆哮 of the computer, level 4", SavageRoar, 4, C, {}, {},
-       0, 0, Laid{P, FearTurns, 2}, 5, 1750, "\n乙化身为德鲁伊发出一声野蛮咆哮，将甲吓得丧失理智，开始自残，持续2回合。"},
+       0, Laid{P, FearTurns, 2}, 5, 1750, "\n乙化身为德鲁伊发出一声野蛮咆哮，将甲吓得丧失理智，开始自残，持续2回合。"},
       {"野蛮咆哮 of the computer, level 2, a faster player", SavageRoar, 2, C, {}, PlayerFaster,
-       0, 0, Laid{P, FearTurns, 3}, 6, 1750, "\n乙化身为德鲁伊发出一声野蛮咆哮，将甲吓得丧失理智，开始自残，持续2回合。"},
+       0, Laid{P, FearTurns, 3}, 6, 1750, "\n乙化身为德鲁伊发出一声野蛮咆哮，将甲吓得丧失理智，开始自残，持续2回合。"},
       {"秘术异蛇, level 1: steals 15 per Agility", ArcaneSerpent, 1, P, {kNoCrit},
        [](auto& t) {
          t.player().fighter.Magic = 1000;
          t.computer().fighter.Agility = 10;
        },
-       300, 300, {}, 6, 950, "\n【普通伤害】甲放出一条秘术异蛇，对乙造成300点伤害且偷取了150点魔法值。"},
+       300, {}, 6, 950, "\n【普通伤害】甲放出一条秘术异蛇，对乙造成300点伤害且偷取了150点魔法值。"},
       {"秘术异蛇 of the computer, level 4: its gain stops at MagicMax", ArcaneSerpent, 4, C, {kNoCrit},
        [](auto& t) { t.player().fighter.Agility = 20; },
-       600, 600, {}, 6, 2000,
+       600, {}, 6, 2000,
        "\n【普通伤害】乙向甲的肩上放了一条蛇，甲花容失色，受到600点伤害且被偷取了300点魔法值。"},
   };
   for (const CastCase& k : cases) RunCast(k);
@@ -269,8 +217,7 @@ TEST(Slot2Skills, AttributesBelowZeroHitAndStealNothing) {
 // the cast's; 26 adds nothing. The player's 极寒之拥 doubles by 2, the computer's by 3.
 TEST(Slot2Skills, MulticastExtras) {
   using namespace ActiveSkill;
-  struct Case { SkillId id; Side caster; std::vector<Draw> before; Side holder; StatusId counter; int laid, extra; };
-  const Case cases[] = {
+  const test::MulticastCase cases[] = {
       {Hex, P, {Text(1)}, C, HexTurns, 3, 2},
       {Laser, P, {kNoCrit, Text(1)}, C, BlindTurns, 4, 3},
       {FrostEmbrace, P, {}, P, FrozenTurns, 3, 2},
@@ -280,36 +227,21 @@ TEST(Slot2Skills, MulticastExtras) {
       {GodStrength, P, {Text(1)}, P, GodStrengthTurns, 4, 3},
       {SavageRoar, C, {}, P, FearTurns, 2, 2},
   };
-  for (const Case& k : cases) {
-    for (const int draw : {25, 26}) {
-      test::DuelFixture t;
-      t.b[k.caster].fighter.Passive2 = PassiveSkill::Multicast;
-      t.b[k.caster].fighter.Levels[1] = 1;
-      for (const Draw& d : k.before) t.rng.PushDraw(d.result, d.a, d.b);
-      t.rng.PushDraw(draw, 1, 100);
-      FindSkillBlock(k.id)->Cast(t.b, k.caster);
-      EXPECT_EQ(t.b[k.holder].status[k.counter], k.laid + (draw <= 25 ? k.extra : 0)) << k.id;
-      const std::string line = "\n多重施法使得持续的回合数翻倍了！";
-      const std::string log = t.Log();
-      const bool lastLine = log.size() > line.size() && log.compare(log.size() - line.size(), line.size(), line) == 0;
-      EXPECT_EQ(lastLine, draw <= 25) << k.id;
-      EXPECT_EQ(t.rng.Left(), 0) << k.id;
-    }
-  }
+  for (const test::MulticastCase& k : cases) test::RunMulticast(k);
   // The skills without a timed status of their own draw nothing for it.
-  for (const SkillId id : {ManaVoid, SunflameImpact, DarkPact, ChakraMagic, ArcaneSerpent}) {
+  struct Plain { SkillId id; std::vector<Draw> draws; };
+  const Plain plain[] = {
+      {ManaVoid, {kNoCrit, Text(1)}},
+      {SunflameImpact, {kNoCrit, Text(1)}},
+      {DarkPact, {{350, 350, 400}, {700, 700, 800}}},
+      {ChakraMagic, {}},
+      {ArcaneSerpent, {kNoCrit}},
+  };
+  for (const auto& [id, draws] : plain) {
     test::DuelFixture t;
     t.player().fighter.Passive2 = PassiveSkill::Multicast;
     t.player().fighter.Levels[1] = 2;
-    if (id == ManaVoid || id == SunflameImpact) {
-      t.NoCrit();
-      t.rng.PushDraw(1, 1, 2);
-    } else if (id == ArcaneSerpent) {
-      t.NoCrit();
-    } else if (id == DarkPact) {
-      t.rng.PushDraw(350, 350, 400);
-      t.rng.PushDraw(700, 700, 800);
-    }
+    for (const Draw& d : draws) t.rng.PushDraw(d.result, d.a, d.b);
     FindSkillBlock(id)->Cast(t.b, P);
     EXPECT_EQ(t.rng.Left(), 0) << id;
     EXPECT_EQ(t.Log().find("多重施法"), std::string::npos) << id;
