@@ -569,6 +569,20 @@ TEST(Slot2Skills, CastInTheirTurns) {
     EXPECT_EQ(t.rng.Left(), 0);
   }
   {
+    test::DuelFixture t;  // a slot-1 cast, then 黑暗契约 in the same turn, paying both
+    Combatant& c = t.computer();
+    c.fighter.Skills = {ActiveSkill::ChemicalRage, ActiveSkill::DarkPact, 0};
+    c.fighter.Levels = {1, 1, 0};
+    c.status[FrostCurseTurns] = 2;  // not cleansed, so it stays
+    t.rng.PushDraw(350, 350, 400);
+    t.rng.PushDraw(700, 700, 800);
+    ComputerTurn(t.b);
+    EXPECT_EQ(t.port.sounds, (std::vector<std::string>{"6.wav", "26.wav"}));
+    EXPECT_EQ(c.fighter.Magic, 2000 - 300 - 250);
+    EXPECT_EQ(c.status[FrostCurseTurns], 2);
+    EXPECT_EQ(t.player().fighter.Health, 20000 - 700);
+  }
+  {
     test::DuelFixture t;  // 巫毒恢复术 in slot 2 is no cast: the normal attack follows
     t.computer().fighter.Skills = {0, ActiveSkill::VoodooRestoration, 0};
     t.computer().fighter.Levels = {0, 4, 0};
