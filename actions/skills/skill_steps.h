@@ -20,6 +20,20 @@ inline int CastText(Battle& b, Side caster, int playerTexts, int computerText) {
 // heal the caster through the target's refraction.
 inline long long BaseDamage(long long amount) { return amount > 0 ? amount : 0; }
 
+// The conditions that the computer's gates share: the skill ready, its cost
+// covered (with a reserve of Int(MagicMax × reserve) kept), the skill's slot at
+// its least level, the computer not silenced and, as a rule, neither enraged
+// nor done for the turn.
+struct GateTerms {
+  SkillId id;
+  long long cost;
+  int minLevel = 1;
+  double reserve = 0;
+  bool testsEnrage = true;
+  bool testsActed = true;
+};
+bool CommonGate(const Battle& b, const GateTerms& g);
+
 // The words of a hit's line as the pipeline left the hit: its label, the
 // caster's and the target's names, and the damage.
 struct HitWords {

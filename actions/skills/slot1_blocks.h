@@ -32,21 +32,5 @@ T AtLevel(const Battle& b, Side caster, const std::array<T, 4>& values) {
   return ByLevel(b[caster].fighter.Level(1), values).value_or(T{});
 }
 
-// The terms that the computer's gates share: the skill ready, its cost covered
-// with a reserve of Int(MagicMax × reserve) kept, slot 1 at the least level,
-// and the computer neither enraged, silenced nor done for the turn.
-struct GateTerms {
-  SkillId id;
-  long long cost;
-  double reserve;
-  int minLevel;
-};
-inline bool CommonGate(const Battle& b, const GateTerms& g) {
-  const Combatant& c = b[Side::Computer];
-  const Fighter& f = c.fighter;
-  return f.Magic >= Int(f.MagicMax * g.reserve) && c.status[EnrageTurns] == 0 && f.Magic >= g.cost &&
-         c.cooldowns.Of(g.id) == 0 && c.status[SilenceTurns] == 0 && !b.turn.ComputerActed &&
-         f.Level(1) >= g.minLevel;
-}
 
 }  // namespace qf::slot1

@@ -79,7 +79,7 @@ void LightningStrike(Battle& b, Side caster) {
 
 bool LightningStrikeGate(const Battle& b) {
   const Fighter& player = b[Side::Player].fighter;
-  return player.Health >= player.HealthMax * 0.6 && CommonGate(b, {ActiveSkill::LightningStrike, 250, 0.0, 1});
+  return player.Health >= player.HealthMax * 0.6 && CommonGate(b, {.id = ActiveSkill::LightningStrike, .cost = 250});
 }
 
 // 月光: a hit by Attack and a stun, laid whatever became of the hit.
@@ -110,7 +110,9 @@ void Moonlight(Battle& b, Side caster) {
   DealSkillHit(b, caster);
 }
 
-bool MoonlightGate(const Battle& b) { return CommonGate(b, {ActiveSkill::Moonlight, 250, 0.4, 1}); }
+bool MoonlightGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::Moonlight, .cost = 250, .reserve = 0.4});
+}
 
 // 全领域静默: a silence.
 void DomainSilence(Battle& b, Side caster) {
@@ -129,7 +131,9 @@ void DomainSilence(Battle& b, Side caster) {
   SpendMana(b, caster, 300);
 }
 
-bool DomainSilenceGate(const Battle& b) { return CommonGate(b, {ActiveSkill::DomainSilence, 300, 0.5, 1}); }
+bool DomainSilenceGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::DomainSilence, .cost = 300, .reserve = 0.5});
+}
 
 // 伤害加深: the target takes more damage while its armour is corroded.
 void DeepenDamage(Battle& b, Side caster) {
@@ -151,7 +155,9 @@ void DeepenDamage(Battle& b, Side caster) {
   SpendMana(b, caster, 200);
 }
 
-bool DeepenDamageGate(const Battle& b) { return CommonGate(b, {ActiveSkill::DeepenDamage, 200, 0.3, 1}); }
+bool DeepenDamageGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::DeepenDamage, .cost = 200, .reserve = 0.3});
+}
 
 // 化学狂暴: 30 Attack and a heal every round while the rage lasts.
 void ChemicalRage(Battle& b, Side caster) {
@@ -171,7 +177,7 @@ void ChemicalRage(Battle& b, Side caster) {
   c.effects.ChemicalRageActive = true;
 }
 
-bool ChemicalRageGate(const Battle& b) { return CommonGate(b, {ActiveSkill::ChemicalRage, 300, 0.0, 1}); }
+bool ChemicalRageGate(const Battle& b) { return CommonGate(b, {.id = ActiveSkill::ChemicalRage, .cost = 300}); }
 
 // 幽灵船: a hit, and the caster takes less damage for a while.
 void GhostShip(Battle& b, Side caster) {
@@ -194,7 +200,9 @@ void GhostShip(Battle& b, Side caster) {
   DealSkillHit(b, caster);
 }
 
-bool GhostShipGate(const Battle& b) { return CommonGate(b, {ActiveSkill::GhostShip, 250, 0.3, 1}); }
+bool GhostShipGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::GhostShip, .cost = 250, .reserve = 0.3});
+}
 
 }  // namespace
 

@@ -36,7 +36,7 @@ void Ignite(Battle& b, Side caster) {
   SpendMana(b, caster, 250);
 }
 
-bool IgniteGate(const Battle& b) { return CommonGate(b, {ActiveSkill::Ignite, 250, 0.3, 1}); }
+bool IgniteGate(const Battle& b) { return CommonGate(b, {.id = ActiveSkill::Ignite, .cost = 250, .reserve = 0.3}); }
 
 // 无光之盾: a shield that absorbs hits and bursts when it breaks or ends.
 void DarkShield(Battle& b, Side caster) {
@@ -56,7 +56,9 @@ void DarkShield(Battle& b, Side caster) {
   SpendMana(b, caster, 250);
 }
 
-bool DarkShieldGate(const Battle& b) { return CommonGate(b, {ActiveSkill::DarkShield, 250, 0.3, 1}); }
+bool DarkShieldGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::DarkShield, .cost = 250, .reserve = 0.3});
+}
 
 // 强攻: a cleanse, then 50 Attack and 50 Defence and a heal every round.
 void Assault(Battle& b, Side caster) {
@@ -78,7 +80,7 @@ void Assault(Battle& b, Side caster) {
   SpendMana(b, caster, 200);
 }
 
-bool AssaultGate(const Battle& b) { return CommonGate(b, {ActiveSkill::Assault, 200, 0.3, 1}); }
+bool AssaultGate(const Battle& b) { return CommonGate(b, {.id = ActiveSkill::Assault, .cost = 200, .reserve = 0.3}); }
 
 // 气运之末: the target's buffs purged, then a hit by Strength that they no longer soften.
 void FortunesEnd(Battle& b, Side caster) {
@@ -100,7 +102,9 @@ void FortunesEnd(Battle& b, Side caster) {
   DealSkillHit(b, caster);
 }
 
-bool FortunesEndGate(const Battle& b) { return CommonGate(b, {ActiveSkill::FortunesEnd, 200, 0.3, 3}); }
+bool FortunesEndGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::FortunesEnd, .cost = 200, .minLevel = 3, .reserve = 0.3});
+}
 
 // 液态火: a burn by the caster's Intelligence every round.
 void LiquidFire(Battle& b, Side caster) {
@@ -124,7 +128,9 @@ void LiquidFire(Battle& b, Side caster) {
   SpendMana(b, caster, 50);
 }
 
-bool LiquidFireGate(const Battle& b) { return CommonGate(b, {ActiveSkill::LiquidFire, 50, 0.0, 3}); }
+bool LiquidFireGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::LiquidFire, .cost = 50, .minLevel = 3});
+}
 
 // 秘法鹰隼: a hit by Intelligence, ready again soon.
 void ArcaneFalcon(Battle& b, Side caster) {
@@ -143,7 +149,9 @@ void ArcaneFalcon(Battle& b, Side caster) {
   DealSkillHit(b, caster);
 }
 
-bool ArcaneFalconGate(const Battle& b) { return CommonGate(b, {ActiveSkill::ArcaneFalcon, 150, 0.25, 3}); }
+bool ArcaneFalconGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::ArcaneFalcon, .cost = 150, .minLevel = 3, .reserve = 0.25});
+}
 
 }  // namespace
 

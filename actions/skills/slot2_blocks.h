@@ -4,6 +4,7 @@
 #include <array>
 
 #include "actions/skill_blocks.h"
+#include "actions/skills/skill_steps.h"
 #include "rules/battle.h"
 #include "rules/by_level.h"
 
@@ -28,22 +29,6 @@ T AtLevel(const Battle& b, Side caster, const std::array<T, 4>& values) {
   return ByLevel(b[caster].fighter.Level(2), values).value_or(T{});
 }
 
-// The terms that the computer's slot-2 gates share: the skill ready, its cost
-// covered, slot 2 at the least level, the computer not silenced, and as a rule
-// neither enraged nor done for the turn.
-struct GateTerms {
-  SkillId id;
-  long long cost;
-  int minLevel = 1;
-  bool testsEnrage = true;
-  bool testsActed = true;
-};
-inline bool CommonGate(const Battle& b, const GateTerms& g) {
-  const Combatant& c = b[Side::Computer];
-  const Fighter& f = c.fighter;
-  return (!g.testsEnrage || c.status[EnrageTurns] == 0) && f.Magic >= g.cost && c.cooldowns.Of(g.id) == 0 &&
-         (!g.testsActed || !b.turn.ComputerActed) && c.status[SilenceTurns] == 0 && f.Level(2) >= g.minLevel;
-}
 
 // The computer's health at most a share of its HealthMax, compared as reals.
 inline bool HealthAtMost(const Battle& b, double share) {

@@ -28,12 +28,6 @@ void LogFoeLine(Battle& b, Side caster, const FoeLine& line) {
   b.Log({b.Name(caster), line.toFoe, b.Name(Foe(caster)), line.end});
 }
 
-bool SharedGate(const Battle& b, SkillId id, long long cost, int minLevel) {
-  const Combatant& c = b[Side::Computer];
-  return c.cooldowns.Of(id) == 0 && c.status[SilenceTurns] == 0 && !b.turn.ComputerActed &&
-         c.status[EnrageTurns] == 0 && c.fighter.Level(3) >= minLevel && c.fighter.Magic >= cost;
-}
-
 bool PlayerGhostShipDown(const Battle& b) { return b[Side::Player].status[GhostShipTurns] == 0; }
 
 }  // namespace qf

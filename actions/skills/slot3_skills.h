@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "actions/skill_blocks.h"
+#include "actions/skills/skill_steps.h"
 #include "rules/battle.h"
 #include "rules/by_level.h"
 
@@ -46,10 +47,6 @@ struct FoeLine {
 };
 void LogFoeLine(Battle& b, Side caster, const FoeLine& line);
 
-// The conditions that the computer's gates share: the skill's cooldown is 0,
-// the computer is neither silenced nor enraged and has not acted, its slot 3
-// is at the level and its magic covers the cost.
-bool SharedGate(const Battle& b, SkillId id, long long cost, int minLevel);
 // The player's 幽灵船 is not up.
 bool PlayerGhostShipDown(const Battle& b);
 

@@ -48,7 +48,7 @@ void DeathScythe(Battle& b, Side caster) {
 
 bool DeathScytheGate(const Battle& b) {
   const Fighter& p = b[Side::Player].fighter;
-  return p.Health <= p.HealthMax * 0.5 && SharedGate(b, ActiveSkill::DeathScythe, kDeathScytheCost, 1);
+  return p.Health <= p.HealthMax * 0.5 && CommonGate(b, {.id = ActiveSkill::DeathScythe, .cost = kDeathScytheCost});
 }
 
 // 15 守护天使 (GuardianAngel): the caster is immune to normal attacks and takes
@@ -65,7 +65,9 @@ void GuardianAngel(Battle& b, Side caster) {
   SpendMana(b, caster, kGuardianAngelCost);
 }
 
-bool GuardianAngelGate(const Battle& b) { return SharedGate(b, ActiveSkill::GuardianAngel, kGuardianAngelCost, 1); }
+bool GuardianAngelGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::GuardianAngel, .cost = kGuardianAngelCost});
+}
 
 // 17 剧毒新星 (PoisonNova): a share of the target's health now, and poison.
 constexpr long long kPoisonNovaCost = 300;
@@ -92,7 +94,8 @@ void PoisonNova(Battle& b, Side caster) {
 }
 
 bool PoisonNovaGate(const Battle& b) {
-  return SharedGate(b, ActiveSkill::PoisonNova, kPoisonNovaCost, 3) && PlayerGhostShipDown(b);
+  return CommonGate(b, {.id = ActiveSkill::PoisonNova, .cost = kPoisonNovaCost, .minLevel = 3}) &&
+         PlayerGhostShipDown(b);
 }
 
 // 18 神灭斩 (GodSlayingSlash): a big hit by the caster's Attack, and a stun.
@@ -118,7 +121,8 @@ void GodSlayingSlash(Battle& b, Side caster) {
 }
 
 bool GodSlayingSlashGate(const Battle& b) {
-  return SharedGate(b, ActiveSkill::GodSlayingSlash, kGodSlayingSlashCost, 3) && PlayerGhostShipDown(b);
+  return CommonGate(b, {.id = ActiveSkill::GodSlayingSlash, .cost = kGodSlayingSlashCost, .minLevel = 3}) &&
+         PlayerGhostShipDown(b);
 }
 
 // 19 回光返照 (LastRally): damage dealt to the caster heals it instead.
@@ -141,7 +145,7 @@ void LastRally(Battle& b, Side caster) {
 
 bool LastRallyGate(const Battle& b) {
   const Fighter& c = b[Side::Computer].fighter;
-  return c.Health <= c.HealthMax * 0.6 && SharedGate(b, ActiveSkill::LastRally, kLastRallyCost, 1);
+  return c.Health <= c.HealthMax * 0.6 && CommonGate(b, {.id = ActiveSkill::LastRally, .cost = kLastRallyCost});
 }
 
 // 20 超声冲击波 (UltrasonicShockwave): a big hit by the caster's Attack.
@@ -162,7 +166,8 @@ void UltrasonicShockwave(Battle& b, Side caster) {
 }
 
 bool UltrasonicShockwaveGate(const Battle& b) {
-  return SharedGate(b, ActiveSkill::UltrasonicShockwave, kUltrasonicShockwaveCost, 3) && PlayerGhostShipDown(b);
+  return CommonGate(b, {.id = ActiveSkill::UltrasonicShockwave, .cost = kUltrasonicShockwaveCost, .minLevel = 3}) &&
+         PlayerGhostShipDown(b);
 }
 
 // 21 冰晶爆轰 (IceCrystalBlast): the frost curse hurts the target each round and
@@ -188,7 +193,8 @@ void IceCrystalBlast(Battle& b, Side caster) {
 
 bool IceCrystalBlastGate(const Battle& b) {
   const Fighter& p = b[Side::Player].fighter;
-  return p.Health <= p.HealthMax * 0.8 && SharedGate(b, ActiveSkill::IceCrystalBlast, kIceCrystalBlastCost, 3);
+  return p.Health <= p.HealthMax * 0.8 &&
+         CommonGate(b, {.id = ActiveSkill::IceCrystalBlast, .cost = kIceCrystalBlastCost, .minLevel = 3});
 }
 
 // 22 死亡一指 (FingerOfDeath): a hit by the caster's Attack, and 10 Defence off
@@ -213,7 +219,8 @@ void FingerOfDeath(Battle& b, Side caster) {
 }
 
 bool FingerOfDeathGate(const Battle& b) {
-  return SharedGate(b, ActiveSkill::FingerOfDeath, kFingerOfDeathCost, 3) && PlayerGhostShipDown(b);
+  return CommonGate(b, {.id = ActiveSkill::FingerOfDeath, .cost = kFingerOfDeathCost, .minLevel = 3}) &&
+         PlayerGhostShipDown(b);
 }
 
 }  // namespace

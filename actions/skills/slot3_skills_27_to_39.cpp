@@ -31,7 +31,7 @@ void WalrusPunch(Battle& b, Side caster) {
 }
 
 bool WalrusPunchGate(const Battle& b) {
-  return SharedGate(b, ActiveSkill::WalrusPunch, kWalrusPunchCost, 1) && PlayerGhostShipDown(b);
+  return CommonGate(b, {.id = ActiveSkill::WalrusPunch, .cost = kWalrusPunchCost}) && PlayerGhostShipDown(b);
 }
 
 // 30 无敌斩（物理伤害） (InvincibleSlash): starts the caster's nine-hit combo, whose
@@ -48,8 +48,8 @@ void InvincibleSlash(Battle& b, Side caster) {
 // A guardian angel or the frost would make every hit 0.
 bool InvincibleSlashGate(const Battle& b) {
   const FighterStatus& p = b[Side::Player].status;
-  return SharedGate(b, ActiveSkill::InvincibleSlash, kInvincibleSlashCost, 3) && p[GuardianAngelTurns] == 0 &&
-         p[FrozenTurns] == 0 && PlayerGhostShipDown(b);
+  return CommonGate(b, {.id = ActiveSkill::InvincibleSlash, .cost = kInvincibleSlashCost, .minLevel = 3}) &&
+         p[GuardianAngelTurns] == 0 && p[FrozenTurns] == 0 && PlayerGhostShipDown(b);
 }
 
 // 33 激怒 (Enrage): cleanses the caster, halves the damage it takes and raises
@@ -146,7 +146,8 @@ void TimeReversal(Battle& b, Side caster) {
 bool TimeReversalGate(const Battle& b) {
   const Fighter& c = b[Side::Computer].fighter;
   return c.HealthAtPrevRoundStart - c.Health >= 1300 &&
-         SharedGate(b, ActiveSkill::TimeReversal, kTimeReversalCost, 2) && b.turn.RoundNumber >= 3;
+         CommonGate(b, {.id = ActiveSkill::TimeReversal, .cost = kTimeReversalCost, .minLevel = 2}) &&
+         b.turn.RoundNumber >= 3;
 }
 
 // 39 静态风暴 (StaticStorm): the storm hurts the target each round and deepens the
@@ -172,7 +173,9 @@ void StaticStorm(Battle& b, Side caster) {
   }
 }
 
-bool StaticStormGate(const Battle& b) { return SharedGate(b, ActiveSkill::StaticStorm, kStaticStormCost, 3); }
+bool StaticStormGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::StaticStorm, .cost = kStaticStormCost, .minLevel = 3});
+}
 
 }  // namespace
 
