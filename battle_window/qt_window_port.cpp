@@ -50,6 +50,16 @@ void QtWindowPort::CreateBattleWindow() {
     ConnectMouse();
   }
   StartDrawing();
+  AttachShadow();
+}
+
+void QtWindowPort::AttachShadow() {
+  if (!shadowSystem_) shadowSystem_ = std::make_unique<QtShadowSystem>();
+  if (!windowShadow_) windowShadow_ = std::make_unique<aShadow>(*shadowSystem_);
+  if (!windowShadow_->Shadow(QtShadowSystem::HandleOf(*window_))) return;  // the window has no shadow
+  windowShadow_->Depth(10);
+  windowShadow_->Color(Rgb(0, 0, 1));
+  windowShadow_->Transparency(60);
 }
 
 void QtWindowPort::ConnectMouse() {

@@ -6,6 +6,8 @@
 
 #include "battle_window/battle_window.h"
 #include "battle_window/help_pictures.h"
+#include "graphics/core/shadow.h"
+#include "graphics/qt_shadow_system.h"
 #include "platform/qt/program_folder.h"
 #include "platform/qt/qt_music_player.h"
 #include "platform/qt/sound_effects.h"
@@ -40,6 +42,8 @@ class QtWindowPort final : public WindowPort {
   void Attach(Battle& battle) { battle_ = &battle; }
   // Main, once the battle's first use has created it.
   BattleWindow* Window() { return window_.get(); }
+  // Main.WindowShadow, made with Main.
+  aShadow* WindowShadow() { return windowShadow_.get(); }
 
   std::string NameBox(Side side) const override { return start_.NameBox(side); }
   bool SoundOn() const override { return start_.SoundOn(); }
@@ -64,12 +68,17 @@ class QtWindowPort final : public WindowPort {
  private:
   // The window's and its labels' presses and clicks to the battle's handlers.
   void ConnectMouse();
+  // The window's drop shadow, where the system can show it.
+  void AttachShadow();
 
   StartWindowLink& start_;
   QString programFolder_;
   Battle* battle_ = nullptr;
   std::unique_ptr<BattleWindow> window_;
   std::unique_ptr<WindowDrag> drag_;
+  // Made after the window and gone before it.
+  std::unique_ptr<QtShadowSystem> shadowSystem_;
+  std::unique_ptr<aShadow> windowShadow_;
   QPointF pressAt_;  // the screen place of the press being handled
   HelpPictures help_;
   SoundEffects sounds_;
