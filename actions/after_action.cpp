@@ -4,8 +4,8 @@
 #include <string>
 
 #include "actions/cast_frame.h"
-#include "battle_window/form/hand_over.h"
 #include "assets/asset_names.h"
+#include "battle_window/form/hand_over.h"
 #include "rules/battle.h"
 #include "rules/health.h"
 
@@ -123,8 +123,21 @@ void PlayerActionSound(Battle& b, SkillId id, AttackCharges used, bool castFaile
 int PlayerHandOverDelay(SkillId id) {
   switch (id) {
     case 30: return 5000;
-    case 7: case 13: case 19: case 21: case 26: case 28: return 4000;
-    case 4: case 6: case 14: case 16: case 20: case 31: case 32: case 33: case 39: return 3000;
+    case 7:
+    case 13:
+    case 19:
+    case 21:
+    case 26:
+    case 28: return 4000;
+    case 4:
+    case 6:
+    case 14:
+    case 16:
+    case 20:
+    case 31:
+    case 32:
+    case 33:
+    case 39: return 3000;
     default: return 2000;
   }
 }

@@ -103,11 +103,19 @@ void SpendComputerSkillPoints(Battle& b) {
   const auto points = [&f] { return f.SkillPoints > 0; };
 
   switch (f.Skill(3)) {
-    case 17: case 18: case 20: case 21: case 22: case 27: case 30: case 33: case 36: case 39:
+    case 17:
+    case 18:
+    case 20:
+    case 21:
+    case 22:
+    case 27:
+    case 30:
+    case 33:
+    case 36:
+    case 39:
       if (f.Level(3) < 4 && points() && ready(16) && ready(27)) spend(3);
       break;
-    default:
-      break;
+    default: break;
   }
   if (f.Skill(1) == 37 && f.Level(1) < 2 && points()) spend(1);
   if (f.Skill(2) == 32 && f.Level(2) < 2 && points()) spend(2);

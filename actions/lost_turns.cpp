@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "battle_window/form/hand_over.h"
 #include "assets/asset_names.h"
+#include "battle_window/form/hand_over.h"
 #include "rules/battle.h"
 #include "rules/damage.h"
 #include "rules/health.h"
@@ -24,12 +24,18 @@ struct LostTurnRules {
   std::string_view selfHitSound;
 };
 
-constexpr LostTurnRules kPlayerRules = {
-    "浑身被寒冰冻住，本回合不做行动！", "处于懵逼的状态，本回合不做行动！", "处于懵逼的状态，本回合不做行动！",
-    "处于恐惧状态，疯狂攻击自己，导致自己扣除生命值", "点。", kNormalAttackSounds[0]};
-constexpr LostTurnRules kComputerRules = {
-    "被寒冰冻得结结实实的，本回合不做行动！", "晕得七荤八素，本回合不做行动！",
-    "现在是一只乖巧的小青蛙，本回合不做行动！", "丧失了心智不断自残，打掉了自己", "点气血。", kNormalAttackSounds[1]};
+constexpr LostTurnRules kPlayerRules = {"浑身被寒冰冻住，本回合不做行动！",
+                                        "处于懵逼的状态，本回合不做行动！",
+                                        "处于懵逼的状态，本回合不做行动！",
+                                        "处于恐惧状态，疯狂攻击自己，导致自己扣除生命值",
+                                        "点。",
+                                        kNormalAttackSounds[0]};
+constexpr LostTurnRules kComputerRules = {"被寒冰冻得结结实实的，本回合不做行动！",
+                                          "晕得七荤八素，本回合不做行动！",
+                                          "现在是一只乖巧的小青蛙，本回合不做行动！",
+                                          "丧失了心智不断自残，打掉了自己",
+                                          "点气血。",
+                                          kNormalAttackSounds[1]};
 
 const LostTurnRules& RulesOf(Side side) { return side == Side::Player ? kPlayerRules : kComputerRules; }
 
@@ -77,7 +83,9 @@ Control ControlOf(const Battle& b, Side side) {
 
 void LoseTurn(Battle& b, Side side, Control control) {
   const LostTurnRules& rules = RulesOf(side);
-  const char* text = control == Control::Frozen ? rules.frozen : control == Control::Hexed ? rules.hexed : rules.stunned;
+  const char* text = control == Control::Frozen  ? rules.frozen
+                     : control == Control::Hexed ? rules.hexed
+                                                 : rules.stunned;
   if (side == Side::Player) MarkActed(b, side);
   b.Log({b.Name(side), text});
   if (side == Side::Computer) MarkActed(b, side);

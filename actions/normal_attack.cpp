@@ -101,7 +101,7 @@ AttackCharges PlainAttack(Battle& b, Side attacker) {
   if (t.status[GuardianAngelTurns] >= 1 || t.status[FrozenTurns] >= 1) {
     b.hit.Damage = 0;
     b.Log({b.Name(target), (t.status[GuardianAngelTurns] >= 1 ? "有守护天使庇护，面对普通攻击毫发无伤。"
-                                                               : "处于冰封状态，普通攻击对其无效。")});
+                                                              : "处于冰封状态，普通攻击对其无效。")});
     DealDamage(b, target, b.hit.Damage);
   } else if (t.fighter.Passive1 == 3) {
     LogAttack(b, attacker, Int(b.hit.Damage * 0.9));
@@ -127,8 +127,8 @@ void ChargedPunch(Battle& b, Side attacker) {
   Combatant& t = b[target];
   if (attacker == Side::Player) b.hit.PlayerActionSoundOn = false;
   b.PlaySound(SkillSound(27));
-  b.hit.Damage = Round((Int(b.rng.Next() * 101) + 2.5 * a.fighter.Attack + 100) * 2.5 *
-                       (a.fighter.Strength / 200.0 + 1));
+  b.hit.Damage =
+      Round((Int(b.rng.Next() * 101) + 2.5 * a.fighter.Attack + 100) * 2.5 * (a.fighter.Strength / 200.0 + 1));
   SeaMonsterShell(b, target, 5);
   t.status[StunTurns] += 1 + OpponentFirstBonus(b, attacker);
   t.status[WalrusAttackDownTurns] += 4;

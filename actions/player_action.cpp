@@ -38,11 +38,8 @@ void PerformSelectedAction(Battle& b) {
   }
 
   switch (const Control control = ControlOf(b, Side::Player)) {
-    case Control::None:
-      break;
-    case Control::Frozen:
-      LoseTurn(b, Side::Player, control);
-      return;
+    case Control::None: break;
+    case Control::Frozen: LoseTurn(b, Side::Player, control); return;
     case Control::Stunned:
     case Control::Hexed:
       if (EnrageEscapeOffered(b)) {

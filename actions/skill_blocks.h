@@ -10,9 +10,9 @@ namespace qf {
 struct Battle;
 
 struct SkillBlock {
-  long long cost;                       // the player's magic check
-  bool (*Gate)(const Battle& b);        // the computer's gate, every condition
-  void (*Cast)(Battle& b, Side caster); // the skill's steps, the computer's cast sound included
+  long long cost;                        // the player's magic check
+  bool (*Gate)(const Battle& b);         // the computer's gate, every condition
+  void (*Cast)(Battle& b, Side caster);  // the skill's steps, the computer's cast sound included
 };
 
 // The skill's block, or nothing for an id that has none: the player's action of

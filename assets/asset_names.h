@@ -32,15 +32,9 @@ inline constexpr std::string_view kCooldownOverlay = "Pic/Skills/ZD/CD.png";
 inline constexpr std::string_view kSilenceOverlay = "Pic/Skills/ZD/Silence.png";
 
 // Active skill icons (0 = the normal attack) and status icons share one folder.
-inline std::string SkillIconPath(int skillId) {
-  return "Pic/Skills/ZD/" + std::to_string(skillId) + ".png";
-}
-inline std::string StatusIconPath(std::string_view key) {
-  return "Pic/Skills/ZD/" + std::string(key) + ".png";
-}
-inline std::string PassiveIconPath(int passiveId) {
-  return "Pic/Skills/BD/" + std::to_string(passiveId) + ".png";
-}
+inline std::string SkillIconPath(int skillId) { return "Pic/Skills/ZD/" + std::to_string(skillId) + ".png"; }
+inline std::string StatusIconPath(std::string_view key) { return "Pic/Skills/ZD/" + std::string(key) + ".png"; }
+inline std::string PassiveIconPath(int passiveId) { return "Pic/Skills/BD/" + std::to_string(passiveId) + ".png"; }
 
 inline constexpr std::string_view kSoundFolder = "Sounds";
 // One sound per active skill 1–39; the normal attack has none of its own.
@@ -48,8 +42,8 @@ inline std::string SkillSound(int skillId) { return std::to_string(skillId) + ".
 inline constexpr std::string_view kClickSound = "Click.wav";
 inline constexpr std::string_view kSilenceSound = "Silence.wav";
 // The plain normal attack's three variants, picked at random.
-inline constexpr std::array<std::string_view, 3> kNormalAttackSounds = {
-    "普通攻击_1.wav", "普通攻击_2.wav", "普通攻击_3.wav"};
+inline constexpr std::array<std::string_view, 3> kNormalAttackSounds = {"普通攻击_1.wav", "普通攻击_2.wav",
+                                                                        "普通攻击_3.wav"};
 
 struct PassiveSound {
   int passiveId;

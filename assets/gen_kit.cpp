@@ -11,9 +11,7 @@
 
 namespace qf::gen {
 
-Rng::Rng(std::uint64_t seed) : state_(seed * 6364136223846793005ULL + 1442695040888963407ULL) {
-  NextU32();
-}
+Rng::Rng(std::uint64_t seed) : state_(seed * 6364136223846793005ULL + 1442695040888963407ULL) { NextU32(); }
 
 Rng Rng::For(std::string_view name) {
   std::uint64_t h = 14695981039346656037ULL;  // FNV-1a
@@ -91,8 +89,8 @@ void BeginPainting(QPainter& p, QImage& image) {
 void SetOutputRoot(const QString& root) { g_root = root; }
 
 QString OutputPath(std::string_view relativePath) {
-  const QString path = g_root + QLatin1Char('/') +
-                       QString::fromUtf8(relativePath.data(), static_cast<qsizetype>(relativePath.size()));
+  const QString path =
+      g_root + QLatin1Char('/') + QString::fromUtf8(relativePath.data(), static_cast<qsizetype>(relativePath.size()));
   QDir().mkpath(QFileInfo(path).absolutePath());
   return path;
 }
@@ -121,12 +119,10 @@ void SaveJpegTo(const QImage& image, const QString& fullPath) {
   Write(plain, fullPath, "jpeg", 90);
 }
 
-void SaveJpeg(const QImage& image, std::string_view relativePath) {
-  SaveJpegTo(image, OutputPath(relativePath));
-}
+void SaveJpeg(const QImage& image, std::string_view relativePath) { SaveJpegTo(image, OutputPath(relativePath)); }
 
-void DrawOutlinedText(QPainter& p, const QString& text, const QFont& font, QPointF centre,
-                      const QColor& fill, const QColor& outline, double outlineWidth) {
+void DrawOutlinedText(QPainter& p, const QString& text, const QFont& font, QPointF centre, const QColor& fill,
+                      const QColor& outline, double outlineWidth) {
   QPainterPath path;
   path.addText(0, 0, font, text);
   const QRectF ink = path.boundingRect();
@@ -143,8 +139,7 @@ void DrawOutlinedText(QPainter& p, const QString& text, const QFont& font, QPoin
   p.restore();
 }
 
-void DrawCentredText(QPainter& p, const QString& text, const QFont& font, QRectF box,
-                     const QColor& colour) {
+void DrawCentredText(QPainter& p, const QString& text, const QFont& font, QRectF box, const QColor& colour) {
   p.save();
   p.setFont(font);
   p.setPen(colour);

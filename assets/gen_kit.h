@@ -20,8 +20,8 @@ class Rng {
   // Seeded from a name (a file name), so each asset has its own stream.
   static Rng For(std::string_view name);
   std::uint32_t NextU32();
-  double Next();                        // [0, 1)
-  double Range(double lo, double hi);   // [lo, hi)
+  double Next();                       // [0, 1)
+  double Range(double lo, double hi);  // [lo, hi)
   double Signed() { return Range(-1.0, 1.0); }
   int Below(int n) { return static_cast<int>(NextU32() % static_cast<std::uint32_t>(n)); }
 
@@ -57,11 +57,10 @@ void SaveJpegTo(const QImage& image, const QString& fullPath);
 
 // Text as an outlined path (outline first, then the fill), centred on a point
 // by its ink bounds.
-void DrawOutlinedText(QPainter& p, const QString& text, const QFont& font, QPointF centre,
-                      const QColor& fill, const QColor& outline, double outlineWidth);
+void DrawOutlinedText(QPainter& p, const QString& text, const QFont& font, QPointF centre, const QColor& fill,
+                      const QColor& outline, double outlineWidth);
 // Text centred by its advance box (baseline from the font metrics), no outline.
-void DrawCentredText(QPainter& p, const QString& text, const QFont& font, QRectF box,
-                     const QColor& colour);
+void DrawCentredText(QPainter& p, const QString& text, const QFont& font, QRectF box, const QColor& colour);
 
 QColor Mix(const QColor& a, const QColor& b, double t);
 QColor WithAlpha(QColor c, int alpha);

@@ -5,17 +5,17 @@
 
 namespace qf::gen {
 
-void MakeSkillIcons();      // Pic/Skills/ZD/<id>.png, 0–39
-void MakeStatusIcons();     // Pic/Skills/ZD/<key>.png for the status keys that are no skill id
-void MakePassiveIcons();    // Pic/Skills/BD/<id>.png, 0–39
-void MakeOverlays();        // CD.png, Silence.png, Select.png
-void MakeBars();            // Health.png, Mana.png
-void MakeHudFrame();        // State.png
-void MakeBackgrounds();     // the four battle backgrounds
-void MakeHelpPicture();     // Black.jpg
+void MakeSkillIcons();                           // Pic/Skills/ZD/<id>.png, 0–39
+void MakeStatusIcons();                          // Pic/Skills/ZD/<key>.png for the status keys that are no skill id
+void MakePassiveIcons();                         // Pic/Skills/BD/<id>.png, 0–39
+void MakeOverlays();                             // CD.png, Silence.png, Select.png
+void MakeBars();                                 // Health.png, Mana.png
+void MakeHudFrame();                             // State.png
+void MakeBackgrounds();                          // the four battle backgrounds
+void MakeHelpPicture();                          // Black.jpg
 void MakeStartPicture(const QString& fullPath);  // the start window's own picture
 
-void MakeEffects();         // every WAV
+void MakeEffects();  // every WAV
 // Renders both music pieces to WAV and encodes them with lame; waits for the encoder.
 void MakeMusic(const QString& lame);
 

@@ -163,8 +163,8 @@ void MakeHudFrame() {
   BeginPainting(p, image);
   LogPanel(p);
   TopBand(p);
-  NamePlate(p, QRectF(12.5, 13.5, 119, 24));    // the player's name at (16, 16)
-  NamePlate(p, QRectF(875.5, 13.5, 119, 24));   // the computer's, right-aligned on 991
+  NamePlate(p, QRectF(12.5, 13.5, 119, 24));   // the player's name at (16, 16)
+  NamePlate(p, QRectF(875.5, 13.5, 119, 24));  // the computer's, right-aligned on 991
   AttributeWells(p, kPlayerAttributeX);
   AttributeWells(p, kComputerAttributeX);
   BarTrough(p, QRectF(16, 48, 427, 10));

@@ -23,6 +23,7 @@ struct SkillLook {
 };
 
 // Index = active skill id; 0 is the normal attack.
+// clang-format off
 constexpr std::array<SkillLook, 40> kSkillLooks = {{
     {"攻", 0xd8a25a}, {"洗", 0xffe08a}, {"雷", 0x8f8cff}, {"月", 0xc8dcff}, {"静", 0xb070e0},
     {"蚀", 0x9ee03a}, {"药", 0xff9a30}, {"船", 0x78b4b0}, {"巫", 0xc060ff}, {"虚", 0x4a6cff},
@@ -33,6 +34,7 @@ constexpr std::array<SkillLook, 40> kSkillLooks = {{
     {"剑", 0xd8e4f0}, {"运", 0x60e0c0}, {"灵", 0x60a8ff}, {"怒", 0xff3030}, {"火", 0xff6030},
     {"蛇", 0x90d060}, {"倒", 0xd8b080}, {"鹰", 0x90d0ff}, {"愈", 0x60e0a0}, {"暴", 0xa070ff},
 }};
+// clang-format on
 
 // Tile body by skill-bar slot: normal attack, slot 1, slot 2, slot 3.
 constexpr std::array<QRgb, 4> kSlotBodies = {0x6e4a22, 0x1b5870, 0x48307a, 0x7a1e26};
@@ -84,8 +86,7 @@ QBrush RimBrush(Rim rim, const QRectF& r) {
 // A square tile: dark edge, the body in a vertical gradient, a glow of the
 // accent behind the glyph, a gloss, the rim and the glyph.
 // A ring colour marks a status that a passive gives: its medallion's ring.
-QImage SquareTile(int size, QColor body, QColor accent, Rim rim, const QString& glyph,
-                  QColor ring = QColor()) {
+QImage SquareTile(int size, QColor body, QColor accent, Rim rim, const QString& glyph, QColor ring = QColor()) {
   const double s = size;
   const double radius = s * 0.15;
   const double rimWidth = s >= 40 ? 2.4 : 2.0;
@@ -138,8 +139,8 @@ QImage SquareTile(int size, QColor body, QColor accent, Rim rim, const QString& 
 
   const QFont font = PixelFont(LoadedFonts().kai, s * 0.68);
   const QPointF centre(s / 2, s / 2 + s * 0.01);
-  DrawOutlinedText(p, glyph, font, centre + QPointF(s * 0.025, s * 0.04), QColor(0, 0, 0, 110),
-                   QColor(0, 0, 0, 110), s * 0.05);
+  DrawOutlinedText(p, glyph, font, centre + QPointF(s * 0.025, s * 0.04), QColor(0, 0, 0, 110), QColor(0, 0, 0, 110),
+                   s * 0.05);
   DrawOutlinedText(p, glyph, font, centre, QColor(0xff, 0xf8, 0xe8), QColor(0x1c, 0x10, 0x08), s * 0.045);
   p.end();
   return image;
@@ -155,10 +156,13 @@ struct PassiveFamily {
 };
 
 // Offence, defence, aura, arcane.
+// clang-format off
 constexpr std::array<PassiveFamily, 4> kPassiveFamilies = {{
     {0x74181a, 0xf07848}, {0x183c6c, 0x78b4e8}, {0x165a38, 0x74d894}, {0x46206e, 0xbc8cf0},
 }};
+// clang-format on
 
+// clang-format off
 constexpr std::array<PassiveLook, 40> kPassiveLooks = {{
     {"超", 3}, {"退", 2}, {"序", 2}, {"折", 1}, {"精", 2}, {"移", 0}, {"模", 1}, {"嗜", 0},
     {"竭", 2}, {"奥", 3}, {"反", 1}, {"宴", 0}, {"锁", 3}, {"场", 1}, {"崎", 1}, {"多", 3},
@@ -166,6 +170,7 @@ constexpr std::array<PassiveLook, 40> kPassiveLooks = {{
     {"生", 1}, {"重", 0}, {"磐", 2}, {"篷", 1}, {"野", 0}, {"智", 3}, {"甲", 1}, {"战", 0},
     {"刀", 0}, {"挥", 0}, {"长", 2}, {"腾", 0}, {"醉", 1}, {"狂", 0}, {"罩", 1}, {"填", 0},
 }};
+// clang-format on
 
 // A round medallion of the passive's family, drawn into a square of `size`
 // whose top-left corner is at `origin`.
@@ -196,8 +201,8 @@ void DrawMedallion(QPainter& p, QPointF origin, double size, int passiveId) {
   const QFont font = PixelFont(LoadedFonts().kai, size * 0.62);
   DrawOutlinedText(p, QString::fromUtf8(look.glyph), font, c + QPointF(0.6, 1.0), QColor(0, 0, 0, 120),
                    QColor(0, 0, 0, 120), size * 0.05);
-  DrawOutlinedText(p, QString::fromUtf8(look.glyph), font, c, QColor(0xff, 0xf8, 0xe8),
-                   QColor(0x16, 0x0c, 0x08), size * 0.045);
+  DrawOutlinedText(p, QString::fromUtf8(look.glyph), font, c, QColor(0xff, 0xf8, 0xe8), QColor(0x16, 0x0c, 0x08),
+                   size * 0.045);
 }
 
 // The letter status keys: the passive whose status each shows, or a glyph of
@@ -207,12 +212,14 @@ struct LetterKey {
   int passiveId;  // -1: none
   const char* glyph;
 };
+// clang-format off
 constexpr std::array<LetterKey, 16> kLetterKeys = {{
     {"YX", -1, "晕"}, {"CM", -1, "默"}, {"SXKW", 7, ""}, {"CFH", 0, ""}, {"MA", 21, ""},
     {"CS", 24, ""}, {"JLZJ", 25, ""}, {"LWDP", 27, ""}, {"HXHJ", 30, ""}, {"ZY", 31, ""},
     {"ZD", 34, ""}, {"QHTT", 35, ""}, {"ZQ", 36, ""}, {"KZSZX", 37, ""}, {"LHZ", 38, ""},
     {"SJSD", 12, ""},
 }};
+// clang-format on
 
 const LetterKey& FindLetterKey(std::string_view key) {
   for (const LetterKey& k : kLetterKeys) {
@@ -245,8 +252,8 @@ void MakeStatusIcons() {
     } else {
       const PassiveLook& passive = kPassiveLooks[look.passiveId];
       const PassiveFamily& fam = kPassiveFamilies[passive.family];
-      image = SquareTile(32, QColor(fam.body), QColor(fam.ring), rim, QString::fromUtf8(passive.glyph),
-                         QColor(fam.ring));
+      image =
+          SquareTile(32, QColor(fam.body), QColor(fam.ring), rim, QString::fromUtf8(passive.glyph), QColor(fam.ring));
     }
     SavePng(image, StatusIconPath(key));
   }
@@ -350,10 +357,12 @@ namespace {
 // A bar is stretched sideways, so it changes only from top to bottom.
 QImage Bar(int width, QColor top, QColor middle, QColor bottom) {
   QImage image(width, 10, QImage::Format_ARGB32);
+  // clang-format off
   const std::array<QColor, 10> rows = {
       Mix(top, Qt::white, 0.35), top,    Mix(top, middle, 0.5),    middle, middle,
       Mix(middle, bottom, 0.3),  Mix(middle, bottom, 0.6), bottom, bottom.darker(115), bottom.darker(150),
   };
+  // clang-format on
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < width; ++x) image.setPixelColor(x, y, rows[y]);
   }
@@ -364,10 +373,8 @@ QImage Bar(int width, QColor top, QColor middle, QColor bottom) {
 
 void MakeBars() {
   // Light greens and cyans: the health and magic numbers are written on them in pure blue.
-  SavePng(Bar(427, QColor(0xd4, 0xff, 0xa8), QColor(0x6c, 0xde, 0x5a), QColor(0x2a, 0x9a, 0x32)),
-          kHealthBarPicture);
-  SavePng(Bar(200, QColor(0xe2, 0xf8, 0xff), QColor(0x8c, 0xda, 0xff), QColor(0x3a, 0x9c, 0xd8)),
-          kMagicBarPicture);
+  SavePng(Bar(427, QColor(0xd4, 0xff, 0xa8), QColor(0x6c, 0xde, 0x5a), QColor(0x2a, 0x9a, 0x32)), kHealthBarPicture);
+  SavePng(Bar(200, QColor(0xe2, 0xf8, 0xff), QColor(0x8c, 0xda, 0xff), QColor(0x3a, 0x9c, 0xd8)), kMagicBarPicture);
 }
 
 }  // namespace qf::gen

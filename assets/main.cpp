@@ -18,10 +18,14 @@ int main(int argc, char** argv) {
   QString out, startPicture, lame = QStringLiteral("lame");
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
-    if (args[i] == QLatin1String("--out")) out = args[i + 1];
-    else if (args[i] == QLatin1String("--start-picture")) startPicture = args[i + 1];
-    else if (args[i] == QLatin1String("--lame")) lame = args[i + 1];
-    else qf::gen::Fail(QStringLiteral("unknown argument %1").arg(args[i]));
+    if (args[i] == QLatin1String("--out"))
+      out = args[i + 1];
+    else if (args[i] == QLatin1String("--start-picture"))
+      startPicture = args[i + 1];
+    else if (args[i] == QLatin1String("--lame"))
+      lame = args[i + 1];
+    else
+      qf::gen::Fail(QStringLiteral("unknown argument %1").arg(args[i]));
   }
   if (out.isEmpty() || startPicture.isEmpty()) {
     std::fprintf(stderr, "usage: qf_assetgen --out <folder> --start-picture <file> [--lame <lame>]\n");

@@ -146,8 +146,8 @@ Wave Drone(double seconds, double freq) {
   return w;
 }
 
-void PlayLine(Stereo& mix, Stereo& send, const std::vector<Event>& line, double start, double gain,
-              double pan, Rng& rng) {
+void PlayLine(Stereo& mix, Stereo& send, const std::vector<Event>& line, double start, double gain, double pan,
+              Rng& rng) {
   double t = start;
   for (const Event& e : line) {
     if (e.midi >= 0) {
@@ -184,7 +184,8 @@ void DrumBar(Stereo& mix, int bar, double start, Rng& rng) {
     for (int k = 0; k < 8; ++k) mix.Put(Shaker(rng), start + (k + 0.5) * kEighth, 0.12, 0.45);
   }
   if (inCycle == 7) {  // a fill into the next phrase
-    for (int k = 0; k < 4; ++k) mix.Put(Drum(rng, 0.3 + 0.15 * k), start + 3 * kBeat + k * kBeat / 4, 0.25 + 0.1 * k, 0);
+    for (int k = 0; k < 4; ++k)
+      mix.Put(Drum(rng, 0.3 + 0.15 * k), start + 3 * kBeat + k * kBeat / 4, 0.25 + 0.1 * k, 0);
   }
 }
 

@@ -17,8 +17,8 @@ void Sky(QPainter& p, QRectF area, std::initializer_list<std::pair<double, QColo
   p.drawRect(area);
 }
 
-void Ridge(QPainter& p, Rng& rng, double width, double baseY, double roughness, double bottom,
-           const QColor& top, const QColor& foot) {
+void Ridge(QPainter& p, Rng& rng, double width, double baseY, double roughness, double bottom, const QColor& top,
+           const QColor& foot) {
   constexpr int kSegments = 256;
   std::vector<double> h(kSegments + 1, 0.0);
   h[0] = rng.Signed() * roughness * 0.5;

@@ -10,8 +10,8 @@ namespace qf::gen {
 
 void Sky(QPainter& p, QRectF area, std::initializer_list<std::pair<double, QColor>> stops);
 // A mountain ridge from midpoint displacement, filled down to `bottom`.
-void Ridge(QPainter& p, Rng& rng, double width, double baseY, double roughness, double bottom,
-           const QColor& top, const QColor& foot);
+void Ridge(QPainter& p, Rng& rng, double width, double baseY, double roughness, double bottom, const QColor& top,
+           const QColor& foot);
 // A horizontal band of mist centred on y.
 void Mist(QPainter& p, double width, double y, double height, const QColor& colour);
 void Glow(QPainter& p, QPointF centre, double radius, const QColor& colour);

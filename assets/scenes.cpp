@@ -38,9 +38,12 @@ QImage DuskArena() {
   QImage image = NewPicture(static_cast<int>(kW), static_cast<int>(kH));
   QPainter p;
   BeginPainting(p, image);
-  Sky(p, QRectF(0, 0, kW, kH), {{0, QColor(0x24, 0x1c, 0x46)}, {0.35, QColor(0x7a, 0x3c, 0x5a)},
-                                 {0.55, QColor(0xe0, 0x84, 0x4c)}, {0.62, QColor(0xf4, 0xc0, 0x70)},
-                                 {1, QColor(0x3a, 0x22, 0x1c)}});
+  Sky(p, QRectF(0, 0, kW, kH),
+      {{0, QColor(0x24, 0x1c, 0x46)},
+       {0.35, QColor(0x7a, 0x3c, 0x5a)},
+       {0.55, QColor(0xe0, 0x84, 0x4c)},
+       {0.62, QColor(0xf4, 0xc0, 0x70)},
+       {1, QColor(0x3a, 0x22, 0x1c)}});
   Glow(p, QPointF(640, 318), 230, QColor(0xff, 0xd8, 0x90, 170));
   Glow(p, QPointF(640, 318), 34, QColor(0xff, 0xf4, 0xd0, 255));
   Ridge(p, rng, kW, 250, 70, kH, QColor(0x8a, 0x5c, 0x78, 200), QColor(0xb0, 0x70, 0x60, 200));
@@ -99,8 +102,11 @@ QImage MiddleLane() {
   QImage image = NewPicture(static_cast<int>(kW), static_cast<int>(kH));
   QPainter p;
   BeginPainting(p, image);
-  Sky(p, QRectF(0, 0, kW, kH), {{0, QColor(0x50, 0x78, 0xa0)}, {0.4, QColor(0xc8, 0xc0, 0xa0)},
-                                 {0.5, QColor(0xe8, 0xd0, 0xa0)}, {1, QColor(0x5a, 0x48, 0x2c)}});
+  Sky(p, QRectF(0, 0, kW, kH),
+      {{0, QColor(0x50, 0x78, 0xa0)},
+       {0.4, QColor(0xc8, 0xc0, 0xa0)},
+       {0.5, QColor(0xe8, 0xd0, 0xa0)},
+       {1, QColor(0x5a, 0x48, 0x2c)}});
   Glow(p, QPointF(300, 150), 260, QColor(0xff, 0xf0, 0xc8, 140));
   Ridge(p, rng, kW, 230, 60, kH, QColor(0x80, 0x94, 0xa0, 220), QColor(0xa8, 0xa8, 0x98, 220));
   Ridge(p, rng, kW, 270, 50, kH, QColor(0x5c, 0x70, 0x58), QColor(0x7a, 0x80, 0x60));
@@ -230,8 +236,11 @@ QImage NightCity() {
   QImage image = NewPicture(static_cast<int>(kW), static_cast<int>(kH));
   QPainter p;
   BeginPainting(p, image);
-  Sky(p, QRectF(0, 0, kW, kH), {{0, QColor(0x04, 0x04, 0x0c)}, {0.5, QColor(0x1e, 0x0e, 0x2c)},
-                                 {0.7, QColor(0x3a, 0x12, 0x28)}, {1, QColor(0x0a, 0x06, 0x0c)}});
+  Sky(p, QRectF(0, 0, kW, kH),
+      {{0, QColor(0x04, 0x04, 0x0c)},
+       {0.5, QColor(0x1e, 0x0e, 0x2c)},
+       {0.7, QColor(0x3a, 0x12, 0x28)},
+       {1, QColor(0x0a, 0x06, 0x0c)}});
   Stars(p, rng, QRectF(0, 0, kW, 260), 260);
   Glow(p, QPointF(760, 130), 210, QColor(0xc0, 0x20, 0x20, 120));
   p.setPen(Qt::NoPen);
@@ -307,8 +316,9 @@ void MakeHelpPicture() {
   static const Entry kEntries[] = {
       {"出招", "单击技能栏中的图标查看技能详情，再次单击同一图标施放技能；最左边的图标是普通攻击。"},
       {"被动", "单击名字下方的圆形图标，查看这项被动技能的说明。"},
-      {"加点", "有技能点数时单击技能栏上方的黄色提示进入加点状态：单击技能图标提升一级（最高4级），"
-               "单击自己的名字则攻击力、防御力各加2点，并随机使力量、敏捷或智力加1点。"},
+      {"加点",
+       "有技能点数时单击技能栏上方的黄色提示进入加点状态：单击技能图标提升一级（最高4级），"
+       "单击自己的名字则攻击力、防御力各加2点，并随机使力量、敏捷或智力加1点。"},
       {"点数", "第1、2回合以及每逢3的倍数的回合，双方各得1点技能点数。"},
       {"先手", "每回合敏捷较高的一方先出手；敏捷相同时电脑先出手。"},
       {"状态", "血条下方是双方的状态图标，数字为剩余的回合、层数或数值；金边为增益，红边为减益。"},
@@ -330,8 +340,8 @@ void MakeHelpPicture() {
     p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(e.text), &used);
     y += std::max(40.0, used.height() + 16);
   }
-  DrawCentredText(p, QString::fromUtf8("单击右上角的“×”关闭帮助"), PixelFont(fonts.kai, 20),
-                  QRectF(0, 520, kW, 28), QColor(0xf0, 0xc8, 0x60));
+  DrawCentredText(p, QString::fromUtf8("单击右上角的“×”关闭帮助"), PixelFont(fonts.kai, 20), QRectF(0, 520, kW, 28),
+                  QColor(0xf0, 0xc8, 0x60));
   p.end();
   SaveJpeg(image, kHelpPicture);
 }
@@ -342,8 +352,11 @@ void MakeStartPicture(const QString& fullPath) {
   QImage image = NewPicture(static_cast<int>(w), static_cast<int>(h));
   QPainter p;
   BeginPainting(p, image);
-  Sky(p, QRectF(0, 0, w, h), {{0, QColor(0x0a, 0x16, 0x24)}, {0.45, QColor(0x1c, 0x3c, 0x4c)},
-                               {0.7, QColor(0x4a, 0x60, 0x64)}, {1, QColor(0x10, 0x14, 0x18)}});
+  Sky(p, QRectF(0, 0, w, h),
+      {{0, QColor(0x0a, 0x16, 0x24)},
+       {0.45, QColor(0x1c, 0x3c, 0x4c)},
+       {0.7, QColor(0x4a, 0x60, 0x64)},
+       {1, QColor(0x10, 0x14, 0x18)}});
   Stars(p, rng, QRectF(0, 0, w, 200), 120);
   Glow(p, QPointF(696, 70), 130, QColor(0xd8, 0xf0, 0xf0, 80));
   p.setPen(Qt::NoPen);
@@ -411,10 +424,10 @@ void MakeStartPicture(const QString& fullPath) {
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(plate.adjusted(4, 4, -4, -4), 7, 7);
   }
-  DrawOutlinedText(p, QString::fromUtf8("玩家"), PixelFont(fonts.kai, 16), QPointF(176, 159),
-                   QColor(0xf0, 0xd8, 0x98), QColor(0x06, 0x0c, 0x10), 1.5);
-  DrawOutlinedText(p, QString::fromUtf8("电脑"), PixelFont(fonts.kai, 16), QPointF(624, 159),
-                   QColor(0xf0, 0xd8, 0x98), QColor(0x06, 0x0c, 0x10), 1.5);
+  DrawOutlinedText(p, QString::fromUtf8("玩家"), PixelFont(fonts.kai, 16), QPointF(176, 159), QColor(0xf0, 0xd8, 0x98),
+                   QColor(0x06, 0x0c, 0x10), 1.5);
+  DrawOutlinedText(p, QString::fromUtf8("电脑"), PixelFont(fonts.kai, 16), QPointF(624, 159), QColor(0xf0, 0xd8, 0x98),
+                   QColor(0x06, 0x0c, 0x10), 1.5);
   // Crossed swords between the plates.
   p.save();
   p.translate(400, 212);
@@ -444,8 +457,8 @@ void MakeStartPicture(const QString& fullPath) {
   p.setBrush(seal);
   p.setPen(QPen(QColor(0xf0, 0xc8, 0x60), 1.5));
   p.drawEllipse(QPointF(400, 212), 18, 18);
-  DrawOutlinedText(p, QString::fromUtf8("战"), PixelFont(fonts.kai, 24), QPointF(400, 212),
-                   QColor(0xff, 0xf0, 0xd0), QColor(0x40, 0x08, 0x08), 1);
+  DrawOutlinedText(p, QString::fromUtf8("战"), PixelFont(fonts.kai, 24), QPointF(400, 212), QColor(0xff, 0xf0, 0xd0),
+                   QColor(0x40, 0x08, 0x08), 1);
 
   // The start label "进入战场" (white, red under the mouse) and its hint row.
   p.setPen(QPen(QColor(0xc8, 0x9a, 0x3c, 230), 1.5));

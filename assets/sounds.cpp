@@ -156,7 +156,8 @@ Wave SkillRecipe(int id, Rng& rng) {
     case 5: {  // 伤害加深: acid sizzle
       Wave w = Noise(0.8, rng);
       HighPass(w, 3500);
-      for (std::size_t i = 0; i < w.size(); ++i) w[i] *= 0.4 + 0.6 * std::abs(std::sin(i * 0.0031) * std::sin(i * 0.00071));
+      for (std::size_t i = 0; i < w.size(); ++i)
+        w[i] *= 0.4 + 0.6 * std::abs(std::sin(i * 0.0031) * std::sin(i * 0.00071));
       Adsr(w, 0.02, 0.2, 0.6, 0.4);
       Wave drip = Tone(0.6, Shape::Saw, 220, 110, 9, 0.05);
       LowPass(drip, 800);

@@ -86,9 +86,12 @@ void Adsr(Wave& w, double attack, double decay, double sustain, double release) 
   for (std::size_t i = 0; i < w.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
     double g;
-    if (t < attack) g = t / attack;
-    else if (t < attack + decay) g = 1 - (1 - sustain) * (t - attack) / decay;
-    else g = sustain;
+    if (t < attack)
+      g = t / attack;
+    else if (t < attack + decay)
+      g = 1 - (1 - sustain) * (t - attack) / decay;
+    else
+      g = sustain;
     if (t > length - release) g *= std::max(0.0, (length - t) / release);
     w[i] *= g;
   }
@@ -330,7 +333,8 @@ void WriteWav(const QString& path, const Wave& left, const Wave* right) {
     if (right) Put16(out, Sample16(i < right->size() ? (*right)[i] : 0));
   }
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) Fail(QStringLiteral("cannot write %1").arg(path));
+  if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size())
+    Fail(QStringLiteral("cannot write %1").arg(path));
 }
 
 }  // namespace qf::gen

@@ -25,8 +25,7 @@ struct LabelDesign {
   bool sizedToText;
 };
 
-constexpr QRgb kBlack = 0xFF000000, kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kYellow = 0xFFFFFF00,
-               kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000, kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kYellow = 0xFFFFFF00, kWhite = 0xFFFFFFFF;
 
 // Pixel sizes of the point sizes at 96 dpi: 14.25 pt → 19, 42 pt → 56,
 // 21.75 pt → 29, the system's 9 pt → 12.

@@ -23,21 +23,28 @@ void Append(QByteArray& key, std::string_view text) {
 
 CachedTextPainter::CachedTextPainter() : cache_(kCacheBytes) {}
 
-void CachedTextPainter::DrawText(QPainter& graphics, std::string_view text,
-                                 std::string_view fontName, std::string_view colourName, int sizePx,
-                                 bool bold, bool centred, int x, int y, int width, int height) {
+void CachedTextPainter::DrawText(QPainter& graphics, std::string_view text, std::string_view fontName,
+                                 std::string_view colourName, int sizePx, bool bold, bool centred, int x, int y,
+                                 int width, int height) {
   if (TextColour(colourName)) brushName_ = colourName;
   if (brushName_.empty() || !graphics.isActive()) return;
   // What is kept lies in the device's pixels: a turned or scaled painter draws anew.
   if (!graphics.transform().isIdentity()) {
-    painter_.DrawText(graphics, text, fontName, brushName_, sizePx, bold, centred, x, y, width,
-                      height);
+    painter_.DrawText(graphics, text, fontName, brushName_, sizePx, bold, centred, x, y, width, height);
     return;
   }
 
   const QPaintDevice* device = graphics.device();
-  const int numbers[] = {sizePx, bold, centred, x, y, width, height, device->width(),
-                         device->height(), static_cast<int>(graphics.renderHints())};
+  const int numbers[] = {sizePx,
+                         bold,
+                         centred,
+                         x,
+                         y,
+                         width,
+                         height,
+                         device->width(),
+                         device->height(),
+                         static_cast<int>(graphics.renderHints())};
   QByteArray key(reinterpret_cast<const char*>(numbers), sizeof numbers);
   Append(key, fontName);
   Append(key, brushName_);
@@ -56,12 +63,10 @@ void CachedTextPainter::DrawText(QPainter& graphics, std::string_view text,
 }
 
 CachedTextPainter::Rendered CachedTextPainter::Render(QPainter& graphics, std::string_view text,
-                                                      std::string_view fontName, int sizePx,
-                                                      bool bold, bool centred, int x, int y,
-                                                      int width, int height) {
+                                                      std::string_view fontName, int sizePx, bool bold, bool centred,
+                                                      int x, int y, int width, int height) {
   const QPaintDevice* device = graphics.device();
-  const QRect visible =
-      QRect(x, y, width, height) & QRect(0, 0, device->width(), device->height());
+  const QRect visible = QRect(x, y, width, height) & QRect(0, 0, device->width(), device->height());
   if (visible.isEmpty()) return {};
 
   QImage canvas(visible.size(), QImage::Format_ARGB32_Premultiplied);
@@ -97,8 +102,7 @@ CachedTextPainter::Rendered CachedTextPainter::Render(QPainter& graphics, std::s
     }
     Ink span = rows[top];
     int bottom = top + 1;
-    while (bottom < canvas.height() && bottom - top < kBandRows &&
-           rows[bottom].right >= rows[bottom].left) {
+    while (bottom < canvas.height() && bottom - top < kBandRows && rows[bottom].right >= rows[bottom].left) {
       span.left = std::min(span.left, rows[bottom].left);
       span.right = std::max(span.right, rows[bottom].right);
       ++bottom;

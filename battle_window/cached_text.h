@@ -23,9 +23,8 @@ class CachedTextPainter {
   CachedTextPainter();
 
   // TextPainter::DrawText, drawing the same pixels.
-  void DrawText(QPainter& graphics, std::string_view text, std::string_view fontName,
-                std::string_view colourName, int sizePx, bool bold, bool centred, int x, int y,
-                int width, int height);
+  void DrawText(QPainter& graphics, std::string_view text, std::string_view fontName, std::string_view colourName,
+                int sizePx, bool bold, bool centred, int x, int y, int width, int height);
 
  private:
   // A rendered text as the parts of it that hold ink, each with its place.
@@ -35,8 +34,8 @@ class CachedTextPainter {
   };
   using Rendered = std::vector<Piece>;
 
-  Rendered Render(QPainter& graphics, std::string_view text, std::string_view fontName,
-                  int sizePx, bool bold, bool centred, int x, int y, int width, int height);
+  Rendered Render(QPainter& graphics, std::string_view text, std::string_view fontName, int sizePx, bool bold,
+                  bool centred, int x, int y, int width, int height);
 
   TextPainter painter_;
   std::string brushName_;  // the latest known colour name: an unknown one draws with it

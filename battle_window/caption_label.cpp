@@ -4,9 +4,7 @@
 
 namespace qf {
 
-CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
-  setTextFormat(Qt::PlainText);
-}
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event) {
   event->accept();

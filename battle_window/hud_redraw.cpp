@@ -23,8 +23,7 @@ constexpr int kSkillBarY = 500;
 struct Place {
   int x, y, width, height;
 };
-constexpr Place kCooldownPlaces[kSkillSlots] = {
-    {52, 512, 72, 540}, {87, 512, 107, 550}, {122, 512, 142, 550}};
+constexpr Place kCooldownPlaces[kSkillSlots] = {{52, 512, 72, 540}, {87, 512, 107, 550}, {122, 512, 142, 550}};
 
 // Where a side's bars start: the player's grow to the right from x 16, the
 // computer's are right-aligned on x 992 and start further right as they shrink.
@@ -44,13 +43,12 @@ QString Number(long long n) { return QString::number(n); }
 // A bar of `value` of `max`, stretched to value / perPixel pixels; computed in
 // doubles and handed over as 32-bit reals. Intended: nothing is clamped, so a
 // health above its maximum makes the bar longer than the trough.
-void PaintBar(QPainter& graphics, StretchedPictures& stretched, const QImage& bar, double startX,
-              bool rightAligned, double y, long long value, long long max, double perPixel) {
+void PaintBar(QPainter& graphics, StretchedPictures& stretched, const QImage& bar, double startX, bool rightAligned,
+              double y, long long value, long long max, double perPixel) {
   if (value <= 0) return;
   const double width = value / perPixel;
   const double x = rightAligned ? startX + (max - value) / perPixel : startX;
-  stretched.Draw(graphics, bar,
-                 QRectF(static_cast<float>(x), y, static_cast<float>(width), kBarHeight));
+  stretched.Draw(graphics, bar, QRectF(static_cast<float>(x), y, static_cast<float>(width), kBarHeight));
 }
 
 }  // namespace
@@ -87,17 +85,16 @@ void HudRedraw::PaintBars(QPainter& graphics, Battle& b) {
   for (const Side s : kSides) {
     const Fighter& f = b[s].fighter;
     const BarStart start = kBarStarts[Index(s)];
-    PaintBar(graphics, stretched_, healthBar_, start.healthX, start.rightAligned, kHealthBarY, f.Health,
-             f.HealthMax, f.HealthPerPixel);
-    PaintBar(graphics, stretched_, magicBar_, start.magicX, start.rightAligned, kMagicBarY, f.Magic,
-             f.MagicMax, f.MagicPerPixel);
+    PaintBar(graphics, stretched_, healthBar_, start.healthX, start.rightAligned, kHealthBarY, f.Health, f.HealthMax,
+             f.HealthPerPixel);
+    PaintBar(graphics, stretched_, magicBar_, start.magicX, start.rightAligned, kMagicBarY, f.Magic, f.MagicMax,
+             f.MagicPerPixel);
   }
 }
 
 void HudRedraw::PaintTexts(QPainter& graphics, Battle& b) {
   for (const HudText& t : HudTexts(b)) {
-    text_.DrawText(graphics, t.Text, t.Font, t.Colour, t.Size, t.Bold, t.Centred, t.X, t.Y,
-                   t.Width, t.Height);
+    text_.DrawText(graphics, t.Text, t.Font, t.Colour, t.Size, t.Bold, t.Centred, t.X, t.Y, t.Width, t.Height);
   }
 }
 
@@ -107,14 +104,14 @@ void HudRedraw::PaintSkillSlots(QPainter& graphics, Battle& b) {
   for (int slot = 1; slot <= kSkillSlots; ++slot) {
     const SkillSlotView view = ViewSkillSlot(b, slot);
     const int x = kSlotX[slot];
-    PaintPng(PicturePath(QStringLiteral("Skills/ZD/") + Number(view.Skill) + QStringLiteral(".png")),
-             graphics, x, kSkillBarY);
+    PaintPng(PicturePath(QStringLiteral("Skills/ZD/") + Number(view.Skill) + QStringLiteral(".png")), graphics, x,
+             kSkillBarY);
     if (view.OnCooldown) PaintPng(cooldown, graphics, x, kSkillBarY);
     if (view.Silenced) PaintPng(silence, graphics, x, kSkillBarY);
     if (view.OnCooldown) {
       const Place at = kCooldownPlaces[slot - 1];
-      text_.DrawText(graphics, std::to_string(view.RoundsLeft), "黑体", "白色", 25, false, true,
-                     at.x, at.y, at.width, at.height);
+      text_.DrawText(graphics, std::to_string(view.RoundsLeft), "黑体", "白色", 25, false, true, at.x, at.y, at.width,
+                     at.height);
     }
   }
 }
@@ -124,8 +121,8 @@ void HudRedraw::PaintPassives(QPainter& graphics, Battle& b) {
     const Fighter& f = b[s].fighter;
     const PassiveId passives[2] = {f.Passive1, f.Passive2};
     for (int i = 0; i < 2; ++i) {
-      PaintPng(PicturePath(QStringLiteral("Skills/BD/") + Number(passives[i]) + QStringLiteral(".png")),
-               graphics, kPassiveX[Index(s)][i], kPassiveY);
+      PaintPng(PicturePath(QStringLiteral("Skills/BD/") + Number(passives[i]) + QStringLiteral(".png")), graphics,
+               kPassiveX[Index(s)][i], kPassiveY);
     }
   }
 }

@@ -15,8 +15,7 @@ class StretchedPictures;
 
 // The side's row: each listed icon "<iconFolder>/<key>.png" stretched to 32 × 32,
 // its count below it in "宋体". A missing icon leaves its number alone.
-void DrawStatusIcons(QPainter& graphics, Side side, const StatusIconList& list,
-                     const QString& iconFolder, StretchedPictures& pictures,
-                     CachedTextPainter& text);
+void DrawStatusIcons(QPainter& graphics, Side side, const StatusIconList& list, const QString& iconFolder,
+                     StretchedPictures& pictures, CachedTextPainter& text);
 
 }  // namespace qf

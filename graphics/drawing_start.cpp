@@ -27,8 +27,8 @@ void RealEndProgram() {
 
 void ReportStartFailure() {
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    ShowMessageBox({std::string(kDrawingStartErrorText), std::string(kDrawingStartErrorTitle),
-                    MessageIcon::Critical, MessageButtons::Ok});
+    ShowMessageBox({std::string(kDrawingStartErrorText), std::string(kDrawingStartErrorTitle), MessageIcon::Critical,
+                    MessageButtons::Ok});
   } else {
     std::fprintf(stderr, "%s: %s\n", kDrawingStartErrorTitle.data(), kDrawingStartErrorText.data());
   }

@@ -23,7 +23,7 @@ bool DrawingRunning();
 // What a start does and how the program ends; tests replace them. An empty
 // member stands for the real one.
 struct DrawingStartHooks {
-  std::function<int()> start;          // the start's status, 0 = started
+  std::function<int()> start;  // the start's status, 0 = started
   std::function<void()> endProgram;
 };
 void SetDrawingStartHooks(DrawingStartHooks hooks);

@@ -8,9 +8,7 @@ namespace qf {
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -20,8 +18,7 @@ std::optional<QColor> TextColour(std::string_view colourName) {
     QRgb rgb;
   };
   static constexpr Named kColours[] = {
-      {"红色", 0xFFFF0000}, {"黑色", 0xFF000000}, {"白色", 0xFFFFFFFF},
-      {"蓝色", 0xFF0000FF}, {"黄色", 0xFFFFFF00},
+      {"红色", 0xFFFF0000}, {"黑色", 0xFF000000}, {"白色", 0xFFFFFFFF}, {"蓝色", 0xFF0000FF}, {"黄色", 0xFFFFFF00},
   };
   for (const Named& c : kColours) {
     if (c.name == colourName) return QColor::fromRgba(c.rgb);
@@ -30,8 +27,8 @@ std::optional<QColor> TextColour(std::string_view colourName) {
 }
 
 void TextPainter::DrawText(QPainter& graphics, std::string_view text, std::string_view fontName,
-                           std::string_view colourName, int sizePx, bool bold, bool centred, int x,
-                           int y, int width, int height) {
+                           std::string_view colourName, int sizePx, bool bold, bool centred, int x, int y, int width,
+                           int height) {
   // Intended: an unknown colour name draws with the brush of an earlier call.
   if (const std::optional<QColor> colour = TextColour(colourName)) brush_ = colour;
   // With no brush yet, or no size, there is nothing to draw with.

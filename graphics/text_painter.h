@@ -22,9 +22,8 @@ class TextPainter {
   // new line, a line too wide wraps at the rectangle's width, and what falls
   // outside the rectangle is cut off. The colour is one of "红色", "黑色",
   // "白色", "蓝色", "黄色"; an unknown font falls back on the default face.
-  void DrawText(QPainter& graphics, std::string_view text, std::string_view fontName,
-                std::string_view colourName, int sizePx, bool bold, bool centred, int x, int y,
-                int width, int height);
+  void DrawText(QPainter& graphics, std::string_view text, std::string_view fontName, std::string_view colourName,
+                int sizePx, bool bold, bool centred, int x, int y, int width, int height);
 
  private:
   std::optional<QColor> brush_;  // TextBrush: the colour of the latest known colour name

@@ -33,8 +33,8 @@ struct Combatant {
 };
 
 struct TurnState {
-  Int16 RoundNumber;           // 0 before the first round
-  bool PlayerTurn = false;     // the player may act in this round
+  Int16 RoundNumber;        // 0 before the first round
+  bool PlayerTurn = false;  // the player may act in this round
   bool PlayerActed = false;
   bool ComputerActed = false;
   bool BattleOver = false;
@@ -72,13 +72,13 @@ inline constexpr int kSlotNone = 5;
 
 // The battle window's own fields.
 struct BattleWindowState {
-  Int16 FadeAlpha;                   // constant alpha of the help overlay's fades
-  Int16 StartCountdown{3};           // seconds left of the opening countdown
-  Int16 NextRoundCountdown{3};       // seconds left of the round-end countdown
-  Int16 SelectedAction{kSlotNone};   // the selected slot of the skill bar
-  bool AllocationMode = false;       // skill-point allocation mode
-  bool OverlayShown = false;         // the help overlay is fully shown
-  bool HasKaiTiFont = false;         // the display writes in "楷体", else "宋体"
+  Int16 FadeAlpha;                  // constant alpha of the help overlay's fades
+  Int16 StartCountdown{3};          // seconds left of the opening countdown
+  Int16 NextRoundCountdown{3};      // seconds left of the round-end countdown
+  Int16 SelectedAction{kSlotNone};  // the selected slot of the skill bar
+  bool AllocationMode = false;      // skill-point allocation mode
+  bool OverlayShown = false;        // the help overlay is fully shown
+  bool HasKaiTiFont = false;        // the display writes in "楷体", else "宋体"
 };
 
 struct LabelState {
@@ -90,13 +90,13 @@ struct LabelState {
 struct MainControls {
   explicit MainControls(TimerEngine& engine);
 
-  LabelState Label1{"玩家"};  // the player's name
-  LabelState Label2{"电脑"};  // the computer's name
-  LabelState Label13{"点击查看技能详情，再次点击施放技能。"};  // hint and round-end countdown
-  LabelState Label14{"0", false};  // the round number
+  LabelState Label1{"玩家"};                                         // the player's name
+  LabelState Label2{"电脑"};                                         // the computer's name
+  LabelState Label13{"点击查看技能详情，再次点击施放技能。"};        // hint and round-end countdown
+  LabelState Label14{"0", false};                                    // the round number
   LabelState Label18{"【1】点技能点数，点击这里进行加点。", false};  // skill-point hint
-  LabelState CloseX{"×", false};  // closes the help overlay
-  std::string Text1;  // the battle log
+  LabelState CloseX{"×", false};                                     // closes the help overlay
+  std::string Text1;                                                 // the battle log
 
   Timer Timer1;   // opening countdown, 3 ticks
   Timer Timer2;   // the computer's turn, one-shot

@@ -7,8 +7,7 @@ namespace qf {
 void TickCooldowns(Battle& b) {
   // The locks as they stand before anything changes: a lock that the status
   // tick will end still holds this round start.
-  const bool locked[2] = {b[Side::Player].status[TimeLockTurns] != 0,
-                          b[Side::Computer].status[TimeLockTurns] != 0};
+  const bool locked[2] = {b[Side::Player].status[TimeLockTurns] != 0, b[Side::Computer].status[TimeLockTurns] != 0};
   // Cell by cell, the player's before the computer's; the two tables are
   // apart, so each is counted down in one pass.
   for (const Side s : kSides) {

@@ -129,8 +129,7 @@ void AdjustDamage(Battle& b, Side attackerSide) {
     }
   }
 
-  if (t.Passive2 != PassiveSkill::RuggedExterior && a.Passive2 == PassiveSkill::ChaosStrike &&
-      b.rng.Percent(20)) {
+  if (t.Passive2 != PassiveSkill::RuggedExterior && a.Passive2 == PassiveSkill::ChaosStrike && b.rng.Percent(20)) {
     Scale(damage, 1.5);
     hit.HitLabel = HitKind::ChaosHit;
   }

@@ -20,6 +20,7 @@ struct PassiveRow {
   std::array<std::string_view, 2> Tips{};  // one or two lines under the heading
 };
 
+// clang-format off
 constexpr std::array<PassiveRow, 40> kPassives = {{
     {Overload, "超负荷", "每次使用技能后获得充能，下次普通攻击附加300~400点伤害，该状态最多保留3回合。"},
     {DegenerationAura, "退化光环", "永久降低对方全属性8点。"},
@@ -75,6 +76,7 @@ constexpr std::array<PassiveRow, 40> kPassives = {{
      "Tips:", {"(1)伤害减免数没有叠加上限，可被净化；", "(2)烈火罩的伤害减免优先级比其他所有护盾或减免免疫类技能都高。"}},
     {Reload, "再装填", "每回合有15%的几率重置所有主动技能的冷却时间。"},
 }};
+// clang-format on
 
 std::string DetailText(const PassiveRow& row) {
   std::string text(row.Description);
@@ -89,8 +91,7 @@ std::string DetailText(const PassiveRow& row) {
 }  // namespace
 
 void GetPassiveDetails(Battle& b, PassiveId id) {
-  const auto row = std::find_if(kPassives.begin(), kPassives.end(),
-                                [id](const PassiveRow& r) { return r.Id == id; });
+  const auto row = std::find_if(kPassives.begin(), kPassives.end(), [id](const PassiveRow& r) { return r.Id == id; });
   if (row == kPassives.end()) return;
   b.lookup.PassiveDetailName = row->Name;
   b.lookup.PassiveDetailText = DetailText(*row);

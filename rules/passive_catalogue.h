@@ -9,6 +9,7 @@ struct Battle;
 
 // PassiveSkillId: 0–9 and 20–29 are first-slot passives, 10–19 and 30–39 second-slot.
 namespace PassiveSkill {
+// clang-format off
 enum : PassiveId {
   Overload, DegenerationAura, NaturalOrder, Refraction, EssenceAura, EnergyTransfer,
   Blur, Bloodlust, HeartDrainAura, ArcaneAura, Counterattack, Feast, TimeLock, NullField,
@@ -18,6 +19,7 @@ enum : PassiveId {
   FlashingBlades, MightySwing, Grow, EmpowerTotem, DrunkenFist, BerserkerBlood,
   FireShield, Reload,
 };
+// clang-format on
 }  // namespace PassiveSkill
 
 // Leaves the passive's name in b.lookup.PassiveDetailName and its text (the

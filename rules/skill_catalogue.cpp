@@ -21,6 +21,7 @@ struct SkillRow {
   std::string_view Description;  // as shown at level 0
 };
 
+// clang-format off
 constexpr std::array<SkillRow, 40> kSkills = {{
     {NormalAttack, "普通攻击(MP:0)",
      "拿起受伤……噢不对，是手上的武器狠狠地向对方砸去，不耗魔威力却也颇大。"},
@@ -103,6 +104,7 @@ constexpr std::array<SkillRow, 40> kSkills = {{
     {StaticStorm, "静态风暴(MP:350)",
      "创造一场静态风暴伤害并沉默敌方，每回合造成2/3/4/5倍攻击力的伤害且加深受到的所有类型的伤害10%，持续3回合(持续伤害无法被净化)。【8回合冷却】"},
 }};
+// clang-format on
 
 constexpr std::string_view kMarkOpen = "【";
 constexpr std::string_view kMarkClose = "】";
@@ -126,8 +128,7 @@ std::size_t ValueEnd(std::string_view text, std::size_t pos) {
 }
 
 // The ends of the four values of the value list that starts at pos, if one does.
-bool ReadValueList(std::string_view text, std::size_t pos,
-                   std::array<std::size_t, kValuesPerList>& ends) {
+bool ReadValueList(std::string_view text, std::size_t pos, std::array<std::size_t, kValuesPerList>& ends) {
   for (int k = 0; k < kValuesPerList; ++k) {
     if (k > 0) {
       if (pos >= text.size() || text[pos] != '/') return false;
@@ -147,8 +148,7 @@ std::string MarkLevel(std::string_view text, int level) {
   std::size_t i = 0;
   while (i < text.size()) {
     // A list starts with a number, never inside one.
-    const bool startsNumber =
-        IsDigit(text[i]) && (i == 0 || !(IsDigit(text[i - 1]) || text[i - 1] == '.'));
+    const bool startsNumber = IsDigit(text[i]) && (i == 0 || !(IsDigit(text[i - 1]) || text[i - 1] == '.'));
     std::array<std::size_t, kValuesPerList> ends{};
     if (!startsNumber || !ReadValueList(text, i, ends)) {
       out += text[i++];
@@ -184,8 +184,7 @@ const std::string& MarkedDescription(std::size_t row, int level) {
 }  // namespace
 
 void GetSkillDetails(Battle& b, SkillId id) {
-  const auto row = std::find_if(kSkills.begin(), kSkills.end(),
-                                [id](const SkillRow& r) { return r.Id == id; });
+  const auto row = std::find_if(kSkills.begin(), kSkills.end(), [id](const SkillRow& r) { return r.Id == id; });
   if (row != kSkills.end()) {
     b.lookup.SkillDetailTitle = row->Title;
     const int slot = SlotOfSkill(id);

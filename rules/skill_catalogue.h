@@ -10,6 +10,7 @@ struct Battle;
 
 // ActiveSkillId: 0 the normal attack, 1–39 the skills.
 namespace ActiveSkill {
+// clang-format off
 enum : SkillId {
   NormalAttack, Baptism, LightningStrike, Moonlight, DomainSilence, DeepenDamage,
   ChemicalRage, GhostShip, Hex, ManaVoid, Laser, FrostEmbrace, FalsePromise, DeathScythe,
@@ -19,6 +20,7 @@ enum : SkillId {
   ChakraMagic, Enrage, LiquidFire, ArcaneSerpent, TimeReversal, ArcaneFalcon,
   VoodooRestoration, StaticStorm,
 };
+// clang-format on
 }  // namespace ActiveSkill
 
 // Leaves the skill's title in b.lookup.SkillDetailTitle and its description in

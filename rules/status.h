@@ -12,6 +12,7 @@
 namespace qf {
 
 // The 41 status counters, in their fixed order; 0 = inactive.
+// clang-format off
 enum StatusId : std::uint8_t {
   StunTurns, SilenceTurns, ArmorCorrodeTurns, ChemicalRageTurns, GhostShipTurns,
   HexTurns, BlindTurns, FrozenTurns, FalsePromiseTurns, NatureAidTurns,
@@ -23,6 +24,7 @@ enum StatusId : std::uint8_t {
   FireShieldAmount, LiquidFireTurns, TimeLockTurns, VoodooActive, StaticStormTurns,
   BloodlustStacks,
 };
+// clang-format on
 constexpr int kStatusCount = 41;
 
 struct FighterStatus {
@@ -36,6 +38,7 @@ struct FighterStatus {
 std::string_view StatusIconKey(StatusId id);
 
 // The counters counted down at each round start, in their order.
+// clang-format off
 constexpr std::array<StatusId, 27> kTickedStatuses = {
     StunTurns, SilenceTurns, ArmorCorrodeTurns, ChemicalRageTurns, GhostShipTurns, HexTurns,
     BlindTurns, FrozenTurns, FalsePromiseTurns, NatureAidTurns, GuardianAngelTurns,
@@ -44,21 +47,26 @@ constexpr std::array<StatusId, 27> kTickedStatuses = {
     EnrageTurns, OverloadTurns, BattleSpiritTurns, LiquidFireTurns, TimeLockTurns,
     StaticStormTurns,
 };
+// clang-format on
 
 // The debuffs that a cleanse zeroes, in its order.
+// clang-format off
 constexpr std::array<StatusId, 12> kCleansedStatuses = {
     StunTurns, HexTurns, SilenceTurns, ArmorCorrodeTurns, BlindTurns, PoisonTurns,
     IgniteTurns, FearTurns, WalrusAttackDownTurns, MistCurseStacks, LiquidFireTurns,
     TimeLockTurns,
 };
+// clang-format on
 
 // The buffs that a purge zeroes, in its order.
+// clang-format off
 constexpr std::array<StatusId, 18> kPurgedStatuses = {
     ChemicalRageTurns, GhostShipTurns, FrozenTurns, FalsePromiseTurns, NatureAidTurns,
     GuardianAngelTurns, GodStrengthTurns, LastRallyTurns, DarkShieldTurns, AssaultTurns,
     ChakraTurns, EnrageTurns, OverloadTurns, MightyBlowCharge, BattleSpiritTurns,
     TotemCharge, DrunkenFistCharge, FireShieldAmount,
 };
+// clang-format on
 
 // The attribute changes of the timed statuses, each given back exactly at its
 // expiry by the round start, which then zeroes it. A field holds the signed
@@ -68,31 +76,31 @@ constexpr std::array<StatusId, 18> kPurgedStatuses = {
 // recast while the status runs is given back in full as well; a level raised in
 // between changes nothing of what comes back.
 struct AppliedChanges {
-  Int16 ChemicalRageAttack;    // skill 6: +30 Attack, with ChemicalRageActive
-  Int16 GodStrengthAttack;     // skill 16: +50/60/70/80 Attack, with GodStrengthActive
-  Int16 AssaultAttack;         // skill 28: +50 Attack, with AssaultActive
-  Int16 AssaultDefence;        // skill 28: +50 Defence
-  Int16 IgniteAgility;         // the foe's skill 24: −15/20/25/30 Agility, with IgniteActive
-  Int16 WalrusAttack;          // the foe's charged punch: −80/100/120/140 Attack, with WalrusAttackDownActive
-  Int16 BattleSpiritAttack;    // passive 31: +30 Attack, with BattleSpiritActive
-  Int16 BattleSpiritAgility;   // passive 31: +10 Agility
+  Int16 ChemicalRageAttack;   // skill 6: +30 Attack, with ChemicalRageActive
+  Int16 GodStrengthAttack;    // skill 16: +50/60/70/80 Attack, with GodStrengthActive
+  Int16 AssaultAttack;        // skill 28: +50 Attack, with AssaultActive
+  Int16 AssaultDefence;       // skill 28: +50 Defence
+  Int16 IgniteAgility;        // the foe's skill 24: −15/20/25/30 Agility, with IgniteActive
+  Int16 WalrusAttack;         // the foe's charged punch: −80/100/120/140 Attack, with WalrusAttackDownActive
+  Int16 BattleSpiritAttack;   // passive 31: +30 Attack, with BattleSpiritActive
+  Int16 BattleSpiritAgility;  // passive 31: +10 Agility
 };
 
 // What a fighter's statuses changed and must give back, and the few action
 // values that the counters cannot hold.
 struct FighterEffects {
-  bool OverloadCharged = false;   // passive 0: the next hit gets the overload bonus
-  Int16 DarkShieldAbsorb;         // what the dark shield can still absorb
+  bool OverloadCharged = false;  // passive 0: the next hit gets the overload bonus
+  Int16 DarkShieldAbsorb;        // what the dark shield can still absorb
   bool ChemicalRageActive = false;
   bool GodStrengthActive = false;
   bool AssaultActive = false;
-  bool IgniteActive = false;      // this fighter's Agility is cut by the foe's ignite
+  bool IgniteActive = false;  // this fighter's Agility is cut by the foe's ignite
   bool DarkShieldActive = false;
   bool WalrusAttackDownActive = false;  // this fighter's Attack is cut by the foe's punch
   bool BattleSpiritActive = false;
-  bool IsNormalAttack = false;    // the current action is a normal attack
-  Int16 SlashHits;                // hits of the running nine-hit combo
-  AppliedChanges Applied;         // what the flags above still have to give back
+  bool IsNormalAttack = false;  // the current action is a normal attack
+  Int16 SlashHits;              // hits of the running nine-hit combo
+  AppliedChanges Applied;       // what the flags above still have to give back
 };
 
 }  // namespace qf

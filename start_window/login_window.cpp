@@ -34,13 +34,49 @@ struct LabelDesign {
 };
 
 const LabelDesign kLabels[] = {
-    {&LoginControls::Label1, LoginWindow::kNoName, {32, 176, 278, 76}, "微软雅黑", 48, false, kLightGrey, true, false, true},
-    {&LoginControls::Label2, LoginWindow::kNoName, {480, 176, 278, 76}, "微软雅黑", 48, false, kLightGrey, true, false, true},
-    {&LoginControls::Label3, "按下回车键确认姓名", {104, 256, 126, 20}, "微软雅黑", 14, false, kWhite, true, true, false},
+    {&LoginControls::Label1,
+     LoginWindow::kNoName,
+     {32, 176, 278, 76},
+     "微软雅黑",
+     48,
+     false,
+     kLightGrey,
+     true,
+     false,
+     true},
+    {&LoginControls::Label2,
+     LoginWindow::kNoName,
+     {480, 176, 278, 76},
+     "微软雅黑",
+     48,
+     false,
+     kLightGrey,
+     true,
+     false,
+     true},
+    {&LoginControls::Label3,
+     "按下回车键确认姓名",
+     {104, 256, 126, 20},
+     "微软雅黑",
+     14,
+     false,
+     kWhite,
+     true,
+     true,
+     false},
     {&LoginControls::Label6, "进入战场", {336, 264, 126, 31}, "微软雅黑", 21, false, kWhite, true, false, false},
     {&LoginControls::Label4, "×", {770, 5, 25, 24}, "幼圆", 24, true, kWhite, false, true, true},
     {&LoginControls::Label5, "背景图：", {8, 449, 48, 17}, "微软雅黑", 12, false, kWhite, false, true, true},
-    {&LoginControls::Label8, "关闭PK时的背景音乐及音效", {24, 472, 147, 17}, "微软雅黑", 12, false, kWhite, false, true, true},
+    {&LoginControls::Label8,
+     "关闭PK时的背景音乐及音效",
+     {24, 472, 147, 17},
+     "微软雅黑",
+     12,
+     false,
+     kWhite,
+     false,
+     true,
+     true},
 };
 
 // The name boxes and where the hint goes under each.
@@ -99,8 +135,8 @@ LoginWindow::LoginWindow(TimerEngine& engine, QWidget* parent)
 
   c_.Combo1 = new QComboBox(this);  // a list: it takes no typed text
   c_.Combo1->setFont(Font("宋体", 12));
-  c_.Combo1->setStyleSheet(QStringLiteral(
-      "QComboBox, QComboBox QAbstractItemView { color: white; background-color: black; }"));
+  c_.Combo1->setStyleSheet(
+      QStringLiteral("QComboBox, QComboBox QAbstractItemView { color: white; background-color: black; }"));
   c_.Combo1->setGeometry(56, 448, 113, 20);
   c_.Check1 = new QCheckBox(this);
   c_.Check1->move(8, 474);

@@ -79,8 +79,8 @@ class LoginWindow final : public QWidget, public StartWindowLink {
 
   LoginControls c_;
   QImage picture_;  // the window's own 800 × 500 picture, built into the program
-  Timer Timer1;  // the roll-up at the end, every 10 ms
-  Timer Timer2;  // gives the name boxes back 500 ms after a right press
+  Timer Timer1;     // the roll-up at the end, every 10 ms
+  Timer Timer2;     // gives the name boxes back 500 ms after a right press
   WindowDrag drag_{*this};
 };
 

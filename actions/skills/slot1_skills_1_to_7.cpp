@@ -49,9 +49,8 @@ bool BaptismGate(const Battle& b) {
   const Fighter& f = c.fighter;
   const bool holdsFalsePromise = f.Skill(2) == ActiveSkill::FalsePromise;
   return f.Health <= f.HealthMax * 0.8 && (!holdsFalsePromise || c.status[EnrageTurns] == 0) && f.Magic >= 300 &&
-         c.cooldowns.Of(ActiveSkill::Baptism) == 0 && c.status[FrostCurseTurns] == 0 &&
-         c.status[SilenceTurns] == 0 && !b.turn.ComputerActed && f.Level(1) >= 1 &&
-         (!holdsFalsePromise || c.status[FalsePromiseTurns] >= 1);
+         c.cooldowns.Of(ActiveSkill::Baptism) == 0 && c.status[FrostCurseTurns] == 0 && c.status[SilenceTurns] == 0 &&
+         !b.turn.ComputerActed && f.Level(1) >= 1 && (!holdsFalsePromise || c.status[FalsePromiseTurns] >= 1);
 }
 
 // 雷击: a share of the target's health.
@@ -63,15 +62,9 @@ void LightningStrike(Battle& b, Side caster) {
   AdjustDamage(b, caster);
   const auto& [label, c, t, d] = HitWords(b, caster);
   switch (CastText(b, caster, 3, 1)) {
-    case 1:
-      b.Log({label, c, "召唤出了闪瞎眼的雷电，手指一挥，雷电便向", t, "袭去，造成", d, "点伤害。"});
-      break;
-    case 2:
-      b.Log({label, c, "穿上了宙斯至宝，瞬间千万道RMB之雷电向", t, "袭去，造成", d, "点伤害。"});
-      break;
-    default:
-      b.Log({label, c, "戴上了生电手套，手指一指，", t, "一惊，受到", d, "点伤害。"});
-      break;
+    case 1: b.Log({label, c, "召唤出了闪瞎眼的雷电，手指一挥，雷电便向", t, "袭去，造成", d, "点伤害。"}); break;
+    case 2: b.Log({label, c, "穿上了宙斯至宝，瞬间千万道RMB之雷电向", t, "袭去，造成", d, "点伤害。"}); break;
+    default: b.Log({label, c, "戴上了生电手套，手指一指，", t, "一惊，受到", d, "点伤害。"}); break;
   }
   PayInPlace(b, caster, 250);
   DealSkillHit(b, caster);
@@ -92,16 +85,13 @@ void Moonlight(Battle& b, Side caster) {
   const auto& [label, c, t, d] = HitWords(b, caster);
   switch (CastText(b, caster, 2, 0)) {
     case 1:
-      b.Log({label, c, "得到月之女神的眷顾，咒语一念，一束月光便向", t, "袭去，造成", d,
-             "点伤害，并击晕1回合。"});
+      b.Log({label, c, "得到月之女神的眷顾，咒语一念，一束月光便向", t, "袭去，造成", d, "点伤害，并击晕1回合。"});
       break;
     case 2:
-      b.Log({label, c, "穿上了露娜不朽盾，瞬间月光化身金光，闪瞎了", t, "的眼睛，造成", d,
-             "点伤害，并击晕1回合。"});
+      b.Log({label, c, "穿上了露娜不朽盾，瞬间月光化身金光，闪瞎了", t, "的眼睛，造成", d, "点伤害，并击晕1回合。"});
       break;
     default:  // the computer's own
-      b.Log({label, c, "拿出手电筒，咒语一念，手电筒的光变成月光向", t, "袭去，造成", d,
-             "点伤害，并击晕1回合。"});
+      b.Log({label, c, "拿出手电筒，咒语一念，手电筒的光变成月光向", t, "袭去，造成", d, "点伤害，并击晕1回合。"});
       break;
   }
   b[target].status[StunTurns] += 1 + OpponentFirstBonus(b, caster);
@@ -188,11 +178,9 @@ void GhostShip(Battle& b, Side caster) {
   const std::string_view share = AtLevel<std::string_view>(b, caster, {"20%", "30%", "40%", "50%"});
   const auto& [label, c, t, d] = HitWords(b, caster);
   if (CastText(b, caster, 2, 1) == 1) {
-    b.Log({label, c, "驾驶着幽灵船撞向", t, "造成", d, "点伤害，并在2回合内降低受到的伤害", share,
-           "。"});
+    b.Log({label, c, "驾驶着幽灵船撞向", t, "造成", d, "点伤害，并在2回合内降低受到的伤害", share, "。"});
   } else {
-    b.Log({label, c, "指挥无人驾驶的幽灵船撞向", t, "造成", d, "点伤害，并在2回合内降低受到的伤害",
-           share, "。"});
+    b.Log({label, c, "指挥无人驾驶的幽灵船撞向", t, "造成", d, "点伤害，并在2回合内降低受到的伤害", share, "。"});
   }
   b[caster].status[GhostShipTurns] += 2 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, caster, GhostShipTurns, 2);

@@ -42,7 +42,7 @@ bool IgniteGate(const Battle& b) { return CommonGate(b, {.id = ActiveSkill::Igni
 void DarkShield(Battle& b, Side caster) {
   // What the caster calls up: [player, computer].
   static constexpr std::array<std::string_view, 2> kDeed = {"召唤黑暗能量给自己套上一个可以吸收",
-                                                           "使用黑暗力量给自己套上一个可以吸收"};
+                                                            "使用黑暗力量给自己套上一个可以吸收"};
   Combatant& c = b[caster];
   CastSound(b, caster, ActiveSkill::DarkShield);
   c.status[DarkShieldTurns] += 3 + OpponentFirstBonus(b, caster);
@@ -91,11 +91,9 @@ void FortunesEnd(Battle& b, Side caster) {
   AdjustDamage(b, caster);
   const auto& [label, c, t, d] = HitWords(b, caster);
   if (caster == Side::Player) {
-    b.Log({label, c, "搓热掌心形成了一股激流，", t, "被冲的头昏脑胀，增益状态全部被清除且受到", d,
-           "点伤害。"});
+    b.Log({label, c, "搓热掌心形成了一股激流，", t, "被冲的头昏脑胀，增益状态全部被清除且受到", d, "点伤害。"});
   } else {
-    b.Log({label, c, "向", t, "射出一股蕴含荡涤之力的能量，清除敌方全部增益状态且造成", d,
-           "点伤害。"});
+    b.Log({label, c, "向", t, "射出一股蕴含荡涤之力的能量，清除敌方全部增益状态且造成", d, "点伤害。"});
   }
   StoreCooldown(b, caster, ActiveSkill::FortunesEnd, 3);
   SpendMana(b, caster, 200);
@@ -139,8 +137,7 @@ void ArcaneFalcon(Battle& b, Side caster) {
   AdjustDamage(b, caster);
   const auto& [label, c, t, d] = HitWords(b, caster);
   if (caster == Side::Player) {
-    b.Log({label, c, "释放出一群鹰隼，", t, "大骂这种CD短的技能却也无济于事，受到", d,
-           "点伤害。"});
+    b.Log({label, c, "释放出一群鹰隼，", t, "大骂这种CD短的技能却也无济于事，受到", d, "点伤害。"});
   } else {
     b.Log({label, c, "向", t, "放出几只嗷嗷叫要吃人的鹰隼，", t, "吓得腿软，受到", d, "点伤害。"});
   }

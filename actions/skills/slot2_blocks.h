@@ -29,7 +29,6 @@ T AtLevel(const Battle& b, Side caster, const std::array<T, 4>& values) {
   return ByLevel(b[caster].fighter.Level(2), values).value_or(T{});
 }
 
-
 // The computer's health at most a share of its HealthMax, compared as reals.
 inline bool HealthAtMost(const Battle& b, double share) {
   const Fighter& f = b[Side::Computer].fighter;

@@ -51,9 +51,12 @@ void SunflameImpact(Battle& b, Side caster) {
   const auto& [label, c, t, d] = HitWords(b, caster);
   switch (CastText(b, caster, 2, 0)) {
     case 1:
-      b.Log({label, c, "化身祈求者并按下EEER，瞬间一道阳炎之光向", t, "射去，造成", d, "点伤害并永久降低其暴击率1点。"});
+      b.Log(
+          {label, c, "化身祈求者并按下EEER，瞬间一道阳炎之光向", t, "射去，造成", d, "点伤害并永久降低其暴击率1点。"});
       break;
-    case 2: b.Log({label, c, "拿着一个超级放大镜对着熟睡的", t, "照，造成", d, "点巨额伤害并永久降低其暴击率1点。"}); break;
+    case 2:
+      b.Log({label, c, "拿着一个超级放大镜对着熟睡的", t, "照，造成", d, "点巨额伤害并永久降低其暴击率1点。"});
+      break;
     default:  // the computer's own
       b.Log({label, c, "使用了一招不知道从哪里学来的奇怪招式，一道阳炎之光击向", t, "，瞬间造成", d,
              "点巨额伤害且永久降低其暴击率1点。"});

@@ -48,7 +48,8 @@ void ManaVoid(Battle& b, Side caster) {
   StoreCooldown(b, caster, ActiveSkill::ManaVoid, 6);
   const auto& [label, c, t, d] = HitWords(b, caster);
   if (CastText(b, caster, 2, 1) == 1) {
-    b.Log({label, c, "觉得既然", t, "如此喜欢使用魔法，那就让他付出代价！", c, "轻吟咒语，瞬间对敌造成", d, "点伤害。"});
+    b.Log(
+        {label, c, "觉得既然", t, "如此喜欢使用魔法，那就让他付出代价！", c, "轻吟咒语，瞬间对敌造成", d, "点伤害。"});
   } else {
     b.Log({label, c, "是如此痛恨敌人使用魔法，", t, "使用过的魔法，就是他要扣掉的生命值！", c, "轻吟咒语，瞬间对敌造成",
            d, "点伤害。"});
@@ -75,7 +76,8 @@ void Laser(Battle& b, Side caster) {
     case 1: b.Log({label, c, "对", t, "射出一道动感光波，造成", d, "点伤害，并使其命中率降低25%，持续3回合。"}); break;
     case 2: b.Log({label, c, "对", t, "射出致盲激光，造成", d, "点伤害，并使其命中率降低25%，持续3回合。"}); break;
     default:  // the computer's own, naming only the caster
-      b.Log({label, c, "化身奥特曼，在红灯闪动时终于射出具有毁灭性的光波，造成", d, "点伤害，并使其命中率降低25%，持续3回合。"});
+      b.Log({label, c, "化身奥特曼，在红灯闪动时终于射出具有毁灭性的光波，造成", d,
+             "点伤害，并使其命中率降低25%，持续3回合。"});
       break;
   }
   b[target].status[BlindTurns] += 3 + OpponentFirstBonus(b, caster);

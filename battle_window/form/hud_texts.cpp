@@ -39,10 +39,8 @@ std::vector<HudText> HudTexts(Battle& b) {
   const std::string_view font = kai ? "楷体" : "宋体";
   std::vector<HudText> texts;
   texts.reserve(22);
-  auto add = [&](std::string text, std::string_view colour, int size, bool bold, bool centred,
-                 Place at) {
-    texts.push_back({std::move(text), font, colour, size, bold, centred, at.x, at.y, at.width,
-                     at.height});
+  auto add = [&](std::string text, std::string_view colour, int size, bool bold, bool centred, Place at) {
+    texts.push_back({std::move(text), font, colour, size, bold, centred, at.x, at.y, at.width, at.height});
   };
 
   // The help and quit boxes appear with the first round.

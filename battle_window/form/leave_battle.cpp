@@ -16,8 +16,8 @@ void QuitToStart(Battle& b) {
   MainControls& m = b.Main();
   // Every timer of the battle stops, the combos and the help's fades too, so that
   // nothing of the battle left goes on in the hidden window or into the next one.
-  for (Timer* t : {&m.Timer1, &m.Timer2, &m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer8,
-                   &m.Timer9, &m.Timer10}) {
+  for (Timer* t : {&m.Timer1, &m.Timer2, &m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer8, &m.Timer9,
+                   &m.Timer10}) {
     t->Disable();
   }
   for (const Side s : kSides) b[s].effects.SlashHits = 0;

@@ -15,8 +15,7 @@ SkillSlotView ViewSkillSlot(Battle& b, int slot) {
   const Combatant& player = b[Side::Player];
   const SkillId skill = player.fighter.Skill(slot);
   CheckPlayerSkillCooldown(b, skill);
-  const bool silenced =
-      player.status[SilenceTurns] > 0 && !(slot == 3 && skill == kEnrage);
+  const bool silenced = player.status[SilenceTurns] > 0 && !(slot == 3 && skill == kEnrage);
   return {skill, b.lookup.SkillOnCooldown, b.lookup.SkillCooldownLeft, silenced};
 }
 

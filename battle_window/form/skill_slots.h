@@ -12,9 +12,9 @@ inline constexpr int kSkillSlots = 3;
 
 struct SkillSlotView {
   SkillId Skill;
-  bool OnCooldown;   // the cooldown overlay and, on top, the rounds left
+  bool OnCooldown;  // the cooldown overlay and, on top, the rounds left
   Int16 RoundsLeft;
-  bool Silenced;     // the silence overlay
+  bool Silenced;  // the silence overlay
 };
 
 // Slot 1 to 3. Asks CheckPlayerSkillCooldown, whose answer stays in b.lookup.

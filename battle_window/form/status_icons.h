@@ -22,6 +22,7 @@ struct StatusIconList {
 
 // The forty checks in their fixed order. It is not the order of the counters:
 // BloodlustStacks comes third, and BarrierRegenCount is never shown.
+// clang-format off
 inline constexpr std::array<StatusId, 40> kStatusIconChecks = {
     StunTurns, SilenceTurns, BloodlustStacks, ArmorCorrodeTurns, ChemicalRageTurns,
     GhostShipTurns, HexTurns, BlindTurns, FrozenTurns, FalsePromiseTurns,
@@ -32,6 +33,7 @@ inline constexpr std::array<StatusId, 40> kStatusIconChecks = {
     BattleSpiritTurns, GrowStacks, TotemCharge, DrunkenFistCharge, BerserkerStacks,
     FireShieldAmount, LiquidFireTurns, TimeLockTurns, VoodooActive, StaticStormTurns,
 };
+// clang-format on
 
 // Every counter above 0, in check order, into the first free slot; a status
 // that finds all seven slots taken is not shown.

@@ -7,11 +7,10 @@ namespace qf {
 namespace {
 
 using Order = std::array<ShadowStrip, 4>;
-constexpr ShadowStrip R = ShadowStrip::Right, B = ShadowStrip::Bottom, L = ShadowStrip::Left,
-                      T = ShadowStrip::Top;
-constexpr Order kMakeOrder{R, B, L, T};        // made, moved and shown
-constexpr Order kHideOrder{R, B, T, L};        // hidden, and destroyed with the object
-constexpr Order kRefreshOrder{R, L, B, T};     // drawn by a refresh
+constexpr ShadowStrip R = ShadowStrip::Right, B = ShadowStrip::Bottom, L = ShadowStrip::Left, T = ShadowStrip::Top;
+constexpr Order kMakeOrder{R, B, L, T};         // made, moved and shown
+constexpr Order kHideOrder{R, B, T, L};         // hidden, and destroyed with the object
+constexpr Order kRefreshOrder{R, L, B, T};      // drawn by a refresh
 constexpr Order kDisplayLossOrder{B, R, L, T};  // destroyed when the display loses the support
 
 constexpr std::uint32_t kSystemColorBit = 0x80000000;
@@ -99,8 +98,7 @@ void aShadow::DrawShadowStrip(ShadowStrip strip) {
   const WindowHandle window = StripWindow(strip);
   if (window == 0) return;
   const ShadowRect place = StripRect(strip, f_.LastWindowPos, f_.Depth);
-  system_.UpdateStrip(window, place, ShadowStripPicture(strip, place.width, place.height, f_.Color),
-                      f_.Transparency);
+  system_.UpdateStrip(window, place, ShadowStripPicture(strip, place.width, place.height, f_.Color), f_.Transparency);
 }
 
 void aShadow::RefreshShadow() {

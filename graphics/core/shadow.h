@@ -43,9 +43,9 @@ class aShadow {
     std::uint32_t Color = 0;
     std::int32_t Depth = 0;
     std::uint8_t Transparency = 0;
-    bool Supported = false;    // the system can show the shadow
-    bool ThemeAware = false;   // the system has visual themes; their change is hooked
-    bool StripsShown = false;  // the strips were last shown, not hidden
+    bool Supported = false;                      // the system can show the shadow
+    bool ThemeAware = false;                     // the system has visual themes; their change is hooked
+    bool StripsShown = false;                    // the strips were last shown, not hidden
     std::int32_t LastWidth = 0, LastHeight = 0;  // the size the strips were last drawn for
     WindowHandle BottomStrip = 0, RightStrip = 0, LeftStrip = 0, TopStrip = 0;
     WindowHandle FormWindow = 0;  // the shadowed window

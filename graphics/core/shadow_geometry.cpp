@@ -37,9 +37,7 @@ int StripAlpha(ShadowStrip strip, int w, int h, int c, int r) {
 
 std::uint32_t ShadowPixel(std::uint32_t color, int a) {
   const double f = a / 255.0;
-  const auto scaled = [&](int shift) {
-    return static_cast<std::uint32_t>(Round(((color >> shift) & 0xFF) * f));
-  };
+  const auto scaled = [&](int shift) { return static_cast<std::uint32_t>(Round(((color >> shift) & 0xFF) * f)); };
   const std::uint32_t red = scaled(0), green = scaled(8), blue = scaled(16);
   return static_cast<std::uint32_t>(a) << 24 | red << 16 | green << 8 | blue;
 }

@@ -80,7 +80,7 @@ class ShadowHooks {
   void Dispatch(WindowHandle window, const WindowMessage& message);
 
   ShadowSystem& system_;
-  bool started_ = false;  // the registry exists: from the first hook to sc_ReleaseAll
+  bool started_ = false;             // the registry exists: from the first hook to sc_ReleaseAll
   std::vector<HookRecord> records_;  // in the order they were made
   WindowHandle current_ = 0;         // the window of the current record
 };

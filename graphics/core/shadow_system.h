@@ -12,10 +12,10 @@
 namespace qf {
 
 // The messages of the shadowed window that the shadow follows.
-inline constexpr std::int32_t kWmSize = 0x05;               // WM_SIZE: the size changed
-inline constexpr std::int32_t kWmWindowPosChanged = 0x47;   // WM_WINDOWPOSCHANGED: moved, sized, shown or hidden
-inline constexpr std::int32_t kWmDisplayChange = 0x7E;      // WM_DISPLAYCHANGE: the display mode changed
-inline constexpr std::int32_t kWmThemeChanged = 0x31A;      // WM_THEMECHANGED: the visual theme changed
+inline constexpr std::int32_t kWmSize = 0x05;              // WM_SIZE: the size changed
+inline constexpr std::int32_t kWmWindowPosChanged = 0x47;  // WM_WINDOWPOSCHANGED: moved, sized, shown or hidden
+inline constexpr std::int32_t kWmDisplayChange = 0x7E;     // WM_DISPLAYCHANGE: the display mode changed
+inline constexpr std::int32_t kWmThemeChanged = 0x31A;     // WM_THEMECHANGED: the visual theme changed
 // wParam of WM_SIZE.
 inline constexpr std::uintptr_t kSizeRestored = 0, kSizeMinimized = 1, kSizeMaximized = 2;
 

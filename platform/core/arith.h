@@ -46,9 +46,15 @@ class Saturating {
   constexpr T raw() const { return value_; }
 
   template <std::integral I>
-  constexpr Saturating& operator+=(I d) { value_ = Clamp(static_cast<long long>(value_) + d); return *this; }
+  constexpr Saturating& operator+=(I d) {
+    value_ = Clamp(static_cast<long long>(value_) + d);
+    return *this;
+  }
   template <std::integral I>
-  constexpr Saturating& operator-=(I d) { value_ = Clamp(static_cast<long long>(value_) - d); return *this; }
+  constexpr Saturating& operator-=(I d) {
+    value_ = Clamp(static_cast<long long>(value_) - d);
+    return *this;
+  }
   template <std::floating_point F>
   Saturating& operator+=(F) = delete;
   template <std::floating_point F>

@@ -6,9 +6,7 @@
 
 namespace qf {
 
-int Random::Draw(int a, int b) {
-  return static_cast<int>(Int(Next() * (b - a + 1))) + a;
-}
+int Random::Draw(int a, int b) { return static_cast<int>(Int(Next() * (b - a + 1))) + a; }
 
 ClockRandom::ClockRandom() { Reseed(); }
 

@@ -1,7 +1,7 @@
 #include "platform/qt/compositing.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
 
 #if QT_CONFIG(xcb) && defined(QF_HAVE_XCB)
 #include <xcb/xcb.h>
@@ -19,8 +19,8 @@ bool CompositingWindowManager() {
   if (!connection) return false;
   static constexpr char kSelection[] = "_NET_WM_CM_S0";
   // An atom that does not exist yet has no owner: do not make it.
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 1, sizeof kSelection - 1, kSelection), nullptr);
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kSelection - 1, kSelection), nullptr);
   const xcb_atom_t selection = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
   std::free(atom);
   if (selection == XCB_ATOM_NONE) return false;

@@ -12,8 +12,7 @@ void InstallFontSubstitutes() {
     const char* face;
   };
   static constexpr Substitute kSubstitutes[] = {
-      {"楷体", kKaiFace},   {"宋体", kSongFace}, {"黑体", kHeiFace},
-      {"微软雅黑", kHeiFace}, {"幼圆", kHeiFace},
+      {"楷体", kKaiFace}, {"宋体", kSongFace}, {"黑体", kHeiFace}, {"微软雅黑", kHeiFace}, {"幼圆", kHeiFace},
   };
   for (const Substitute& s : kSubstitutes) {
     QFont::insertSubstitution(QString::fromUtf8(s.windowsName), QString::fromUtf8(s.face));

@@ -18,9 +18,7 @@ std::size_t CharacterCount(std::string_view name) {
   return characters ? characters->size() : 0;
 }
 
-std::string Notice(std::string_view line) {
-  return "提示：" + std::string(kLineBreak) + std::string(line);
-}
+std::string Notice(std::string_view line) { return "提示：" + std::string(kLineBreak) + std::string(line); }
 
 }  // namespace
 

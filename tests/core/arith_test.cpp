@@ -6,11 +6,24 @@ namespace qf {
 namespace {
 
 TEST(Arith, RoundGoesHalfToEvenOnTheDoubleResult) {
-  struct Case { double x; long long want; };
+  struct Case {
+    double x;
+    long long want;
+  };
   const Case cases[] = {
-      {29.5, 30}, {28.5, 28}, {110.5, 110}, {0.5, 0}, {1.5, 2}, {-0.5, 0}, {-1.5, -2}, {176.8, 177},
+      {29.5, 30},
+      {28.5, 28},
+      {110.5, 110},
+      {0.5, 0},
+      {1.5, 2},
+      {-0.5, 0},
+      {-1.5, -2},
+      {176.8, 177},
       // Products whose doubles differ from exact decimals.
-      {20495 * 1.1, 22545}, {350 * 1.35, 473}, {45 * 0.7, 31}, {(3 * 0.03 + 1) * 50, 55},
+      {20495 * 1.1, 22545},
+      {350 * 1.35, 473},
+      {45 * 0.7, 31},
+      {(3 * 0.03 + 1) * 50, 55},
   };
   for (const Case& c : cases) EXPECT_EQ(Round(c.x), c.want) << c.x;
 }

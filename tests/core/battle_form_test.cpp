@@ -40,7 +40,11 @@ TEST_F(BattleForm, StartingABattleCreatesTheWindowOnceAndCountsDownToRoundOne) {
 }
 
 TEST_F(BattleForm, RefusedNamesLeaveEverythingAsItWas) {
-  struct Case { const char* player; const char* computer; const char* notice; };
+  struct Case {
+    const char* player;
+    const char* computer;
+    const char* notice;
+  };
   const Case cases[] = {
       {"张", "张", "提示：\n不能输入相同的姓名。"},
       {"张", "李四", "不能输入单字姓名。"},

@@ -21,11 +21,14 @@ struct PlayersTurn : test::DuelFixture {
 struct Clicks : ::testing::Test, PlayersTurn {};
 
 TEST_F(Clicks, HitBoxEdgesAndGaps) {
-  struct Case { int x, y; int selected; };
+  struct Case {
+    int x, y;
+    int selected;
+  };
   const Case cases[] = {
-      {16, 500, 0}, {64, 548, 0}, {65, 524, kSlotNone}, {68, 524, kSlotNone}, {69, 524, 1},
-      {117, 524, 1}, {118, 524, kSlotNone}, {122, 499, kSlotNone}, {170, 524, 2}, {171, 524, kSlotNone},
-      {175, 524, 3}, {223, 548, 3}, {224, 524, kSlotNone}, {40, 549, kSlotNone},
+      {16, 500, 0},  {64, 548, 0},          {65, 524, kSlotNone},  {68, 524, kSlotNone}, {69, 524, 1},
+      {117, 524, 1}, {118, 524, kSlotNone}, {122, 499, kSlotNone}, {170, 524, 2},        {171, 524, kSlotNone},
+      {175, 524, 3}, {223, 548, 3},         {224, 524, kSlotNone}, {40, 549, kSlotNone},
   };
   for (const Case& c : cases) {
     PlayersTurn t;

@@ -112,7 +112,15 @@ TEST_F(ComputerTurnTest, ATurnOfAFinishedBattleOrADefeatedComputerOnlyStops) {
 }
 
 TEST_F(ComputerTurnTest, TheVoodooSwitchFollowsHealthMagicAndLevel) {
-  struct Case { int health; int magic; int level; bool allFivePlayerControls; int before; int after; bool sound; };
+  struct Case {
+    int health;
+    int magic;
+    int level;
+    bool allFivePlayerControls;
+    int before;
+    int after;
+    bool sound;
+  };
   const Case cases[] = {
       {16000, 300, 2, false, 0, 1, true},   // 80 % health and 15 % magic: on
       {16001, 300, 2, false, 1, 0, false},  // above 80 %: off

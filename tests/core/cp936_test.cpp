@@ -6,10 +6,15 @@ namespace qf {
 namespace {
 
 TEST(Cp936, CodesAsTheCodePageHasThem) {
-  struct Case { const char* character; unsigned code; bool doubleByte; int characterCode; };
+  struct Case {
+    const char* character;
+    unsigned code;
+    bool doubleByte;
+    int characterCode;
+  };
   const Case cases[] = {
       {"张", 0xD5C5, true, 10811}, {"三", 0xC8FD, true, 14083}, {"李", 0xC0EE, true, 16146},
-      {"四", 0xCBC4, true, 13372}, {"€", 0x80, false, 128},    {"a", 0x61, false, 97},
+      {"四", 0xCBC4, true, 13372}, {"€", 0x80, false, 128},     {"a", 0x61, false, 97},
       {"Ａ", 0xA3C1, true, 23615},  // a full-width letter is double-byte
   };
   for (const Case& c : cases) {

@@ -51,6 +51,7 @@ const Draw kNoCrit{100};
 
 TEST(DamagePipeline, Steps) {
   using A = Combatant&;
+  // clang-format off
   const Step steps[] = {
       {"a normal attack scales with Strength",
        [](A a, A, Battle&) { a.fighter.Strength = 40; a.fighter.Intelligence = 30; a.effects.IsNormalAttack = true; },
@@ -178,6 +179,7 @@ TEST(DamagePipeline, Steps) {
        [](A a, A, Battle&) { a.fighter.Intelligence = 200; },
        2'000'000'000, {kNoCrit}, 2'147'483'647},
   };
+  // clang-format on
   for (const Step& s : steps) RunStep(s);
 }
 
@@ -185,6 +187,7 @@ TEST(DamagePipeline, Steps) {
 // exact decimal result.
 TEST(DamagePipeline, DoublePrecisionResults) {
   using A = Combatant&;
+  // clang-format off
   const Step steps[] = {
       {"(1/200 + 1) x 300 = 301.4999..., not 301.5 to 302",
        [](A a, A, Battle&) { a.fighter.Intelligence = 1; },
@@ -205,6 +208,7 @@ TEST(DamagePipeline, DoublePrecisionResults) {
        [](A a, A, Battle&) { a.fighter.Agility = 100; },
        5, {{1}}, 8, HitKind::CriticalHit},
   };
+  // clang-format on
   for (const Step& s : steps) RunStep(s);
 }
 

@@ -14,8 +14,8 @@ struct Stats {
 };
 
 Stats Of(const Fighter& f) {
-  return {int(f.HealthMax), int(f.MagicMax), int(f.Attack), int(f.Defence), int(f.Strength),
-          int(f.Agility), int(f.Intelligence), f.Passive1, f.Passive2};
+  return {int(f.HealthMax), int(f.MagicMax),     int(f.Attack), int(f.Defence), int(f.Strength),
+          int(f.Agility),   int(f.Intelligence), f.Passive1,    f.Passive2};
 }
 
 void ExpectStats(const Fighter& f, const Stats& want, const std::string& who) {
@@ -40,7 +40,11 @@ TEST(FightersFromNames, WorkedExamples) {
   const Stats preset2{46452, 8403, 2016, 477, 96, 97, 90, 25, 17};
   // 为 gives passive "26": health 25104 raised to round(27614.4); attack from it.
   const Stats weiSan{27614, 2426, 211 - 8, 177 - 8, 22 - 8, 29 - 8, 30 - 8, 26, 14};
-  struct Case { const char* player; const char* computer; Stats p, c; };
+  struct Case {
+    const char* player;
+    const char* computer;
+    Stats p, c;
+  };
   const Case cases[] = {
       {"张三", "李四", zhangSan, liSi},
       {"李四", "张三", liSi, zhangSan},
@@ -117,14 +121,17 @@ TEST(FightersFromNames, SkillsAreDrawnFromThePoolsInOrderAfterOneReseed) {
 }
 
 TEST(FightersFromNames, NamesTheRulesCannotUseAreRefusedClearly) {
-  struct Case { const char* name; NameProblem problem; };
+  struct Case {
+    const char* name;
+    NameProblem problem;
+  };
   const Case cases[] = {
       {"张", NameProblem::Length},
       {"张三李四王五", NameProblem::Length},
       {"张a", NameProblem::NotDoubleByte},
       {"张😀", NameProblem::NotDoubleByte},
       {"\xFC\x40", NameProblem::NotDoubleByte},  // not UTF-8
-      {"张麫", NameProblem::NoFourthDigit},  // 麫 is 0xFC40: CharacterCode 960
+      {"张麫", NameProblem::NoFourthDigit},      // 麫 is 0xFC40: CharacterCode 960
       {"麫张", NameProblem::NoFourthDigit},
   };
   for (const Case& c : cases) {

@@ -62,8 +62,8 @@ TEST_F(LeaveBattle, NothingOfALeftBattleGoesOnAndTheNextStartsClean) {
   b[Side::Player].cooldowns.Set(4, 5);
   b.turn.BattleOver = true;
   QuitToStart(b);
-  for (Timer* t : {&m.Timer1, &m.Timer2, &m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer8,
-                   &m.Timer9, &m.Timer10}) {
+  for (Timer* t : {&m.Timer1, &m.Timer2, &m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6, &m.Timer7, &m.Timer8, &m.Timer9,
+                   &m.Timer10}) {
     EXPECT_FALSE(t->Enabled()) << t->Name();
   }
   EXPECT_EQ(b[Side::Player].effects.SlashHits, 0);

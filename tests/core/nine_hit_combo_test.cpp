@@ -180,7 +180,12 @@ TEST_F(Combo, AKillOnTheNinthHitEndsNoRound) {
 }
 
 TEST_F(Combo, HitsOnAFrozenTargetOrAnAngelAreZeroAndUnderLastRallyTheyHeal) {
-  struct Case { const char* name; StatusId status; std::string damage; long long health; };
+  struct Case {
+    const char* name;
+    StatusId status;
+    std::string damage;
+    long long health;
+  };
   const Case cases[] = {
       {"frozen", FrozenTurns, "0", 15000},
       {"guardian angel", GuardianAngelTurns, "0", 15000},
@@ -221,7 +226,9 @@ TEST_F(Combo, OverloadIsClearedByEveryHitAndChargedByTheClosingTick) {
 
 // The factor by level, on Attack as a double product rounded half to even.
 TEST(ComboHits, TheFactorByLevel) {
-  struct Case { int level, attack, want; };
+  struct Case {
+    int level, attack, want;
+  };
   const Case cases[] = {
       {1, 100, 90},
       {4, 100, 155},

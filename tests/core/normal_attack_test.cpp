@@ -20,7 +20,9 @@ struct NormalAttack : ::testing::Test, test::DuelFixture {
 };
 
 TEST_F(NormalAttack, TheChargedPunchRoundsHalfToEvenAndSkipsThePipeline) {
-  struct Case { int attack, strength, want; };
+  struct Case {
+    int attack, strength, want;
+  };
   const Case cases[] = {
       {50, 0, 562},     // (0 + 125 + 100) × 2.5 = 562.5
       {100, 60, 1138},  // 350 × 2.5 × 1.3 = 1137.5
@@ -64,7 +66,7 @@ TEST_F(NormalAttack, APunchOnAShellLosesFiveTimesItsStrengthAndBreaksNatureAid) 
 TEST_F(NormalAttack, ExtrasComeAfterThePipelineAndSurviveAMiss) {
   p.fighter.Passive2 = 32;  // 刀光剑影: + 3 × agility
   p.fighter.Agility = 10;
-  c.fighter.Passive1 = 6;   // 模糊: a draw of 20 dodges
+  c.fighter.Passive1 = 6;  // 模糊: a draw of 20 dodges
   rng.Push(0.0);
   rng.PushDraw(100, 1, 100);  // no crit
   rng.PushDraw(20, 1, 100);   // dodged

@@ -26,6 +26,7 @@ struct PassiveCase {
 };
 
 TEST(PassiveCatalogue, NameAndTextLineByLine) {
+  // clang-format off
   const PassiveCase cases[] = {
       {PassiveSkill::Overload, "超负荷",
        {"每次使用技能后获得充能，下次普通攻击附加300~400点伤害，该状态最多保留3回合。"}},
@@ -48,6 +49,7 @@ TEST(PassiveCatalogue, NameAndTextLineByLine) {
        {"每4回合可以获得一个醉拳状态，在该状态下敌人的攻击必将落空。", "Tips:",
         "(1)醉拳状态不会失效且可被净化；", "(2)如若敌方存在“精准”被动，则不会触发醉拳效果。"}},
   };
+  // clang-format on
   for (const PassiveCase& c : cases) {
     test::TestBattle t;
     GetPassiveDetails(t.b, c.id);

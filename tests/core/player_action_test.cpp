@@ -19,7 +19,10 @@ struct PlayerAction : ::testing::Test, test::DuelFixture {
 };
 
 TEST(PlayerActionDelays, TheComputersTurnWaitsByTheActionsId) {
-  struct Case { int delay; std::vector<SkillId> ids; };
+  struct Case {
+    int delay;
+    std::vector<SkillId> ids;
+  };
   const Case cases[] = {
       {5000, {30}},
       {4000, {7, 13, 19, 21, 26, 28}},
@@ -32,10 +35,10 @@ TEST(PlayerActionDelays, TheComputersTurnWaitsByTheActionsId) {
 }
 
 TEST_F(PlayerAction, APlainHitIsDealtThenLoggedAndTheComputersTurnFollows) {
-  rng.Push(0.0);            // base: 0 + 2.2 × 100 + 100 = 320
+  rng.Push(0.0);  // base: 0 + 2.2 × 100 + 100 = 320
   NoCrit();
-  rng.PushDraw(1, 1, 4);    // the first of the player's texts
-  rng.PushDraw(2, 1, 3);    // 普通攻击_2
+  rng.PushDraw(1, 1, 4);  // the first of the player's texts
+  rng.PushDraw(2, 1, 3);  // 普通攻击_2
   Click(0);
   EXPECT_EQ(Log(), "\n【普通伤害】甲抡起锤子对乙一顿猛砸，造成320点伤害。");
   EXPECT_EQ(c.fighter.Health, 20000 - 320);

@@ -86,8 +86,7 @@ TEST_F(RoundStart, TheStrictlyFasterPlayerActsFirstWithTheSkillPointHint) {
   EXPECT_EQ(t.b.Main().Timer2.Interval(), 1);
   EXPECT_EQ(t.b.Main().Label18.Caption, "【1】点技能点数，点击这里进行加点。");
   EXPECT_TRUE(t.b.Main().Label18.Visible);
-  EXPECT_EQ(t.port.labelChanges,
-            (std::vector<LabelId>{LabelId::Label14, LabelId::Label18, LabelId::Label18}));
+  EXPECT_EQ(t.port.labelChanges, (std::vector<LabelId>{LabelId::Label14, LabelId::Label18, LabelId::Label18}));
 
   // Round 4 gives no point: with none to spend there is no hint.
   p.fighter.SkillPoints = 0;
@@ -115,6 +114,7 @@ TEST_F(RoundStart, SkillPointsAndStacksGrowWithTheRounds) {
     StatusId counter;
     std::map<int, int> after;  // round → counter
   };
+  // clang-format off
   const Case cases[] = {
       {"reactive armour every 3rd round, at most 9", kNoPassive, PassiveSkill::ReactiveArmor, ReactiveArmorLayers, {{2, 0}, {3, 1}, {12, 4}, {26, 8}, {27, 9}, {36, 9}}},
       {"grow every 6th round, at most 3", kNoPassive, PassiveSkill::Grow, GrowStacks, {{5, 0}, {6, 1}, {12, 2}, {18, 3}, {36, 3}}},
@@ -123,6 +123,7 @@ TEST_F(RoundStart, SkillPointsAndStacksGrowWithTheRounds) {
       {"fire shield every 5th round, no cap", kNoPassive, PassiveSkill::FireShield, FireShieldAmount, {{4, 0}, {5, 600}, {30, 3600}}},
       {"mighty blow every 5th round, no cap", PassiveSkill::MightyBlow, kNoPassive, MightyBlowCharge, {{5, 1}, {30, 6}}},
   };
+  // clang-format on
   const std::map<int, int> points = {{1, 1}, {2, 2}, {3, 3}, {4, 3}, {6, 4}, {12, 6}, {30, 12}};
   for (const Case& k : cases) {
     test::TestBattle fresh;
@@ -407,9 +408,8 @@ TEST_F(RoundStart, ExpiriesGiveBackExactlyWhatWasAppliedAfterARecastAndARaisedLe
   EXPECT_EQ(f.Attack, 200);
   EXPECT_EQ(f.Defence, 100);
   EXPECT_EQ(f.Agility, 40);
-  EXPECT_EQ(applied.GodStrengthAttack + applied.ChemicalRageAttack + applied.AssaultAttack +
-                applied.AssaultDefence + applied.BattleSpiritAttack + applied.BattleSpiritAgility +
-                applied.WalrusAttack + applied.IgniteAgility,
+  EXPECT_EQ(applied.GodStrengthAttack + applied.ChemicalRageAttack + applied.AssaultAttack + applied.AssaultDefence +
+                applied.BattleSpiritAttack + applied.BattleSpiritAgility + applied.WalrusAttack + applied.IgniteAgility,
             0);
   for (const bool flag : {p.effects.GodStrengthActive, p.effects.ChemicalRageActive, p.effects.AssaultActive,
                           p.effects.BattleSpiritActive, p.effects.WalrusAttackDownActive, p.effects.IgniteActive}) {

@@ -27,6 +27,7 @@ TEST(ShadowGeometry, AlphaFadesFromTheWindowOutwardsAndTowardsTheEnds) {
     int w, h, c, r;
     int alpha;
   };
+  // clang-format off
   const Case cases[] = {
       {ShadowStrip::Right, 10, 580, 0, 290, 255},  // next to the window, middle rows
       {ShadowStrip::Right, 10, 580, 9, 290, 25},   // outermost column: 255 ÷ 10
@@ -41,6 +42,7 @@ TEST(ShadowGeometry, AlphaFadesFromTheWindowOutwardsAndTowardsTheEnds) {
       {ShadowStrip::Top, 1017, 10, 500, 9, 25},
       {ShadowStrip::Top, 1017, 10, 0, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(StripAlpha(c.strip, c.w, c.h, c.c, c.r), c.alpha)
         << static_cast<int>(c.strip) << " c " << c.c << " r " << c.r;
@@ -54,7 +56,7 @@ TEST(ShadowGeometry, AlphaFadesFromTheWindowOutwardsAndTowardsTheEnds) {
 TEST(ShadowGeometry, PicturesAreStoredFromTheTopRow) {
   const StripPicture right = ShadowStripPicture(ShadowStrip::Right, 10, 580, 0);
   ASSERT_EQ(right.pixels.size(), 10u * 580u);
-  EXPECT_EQ(AlphaOf(right.At(0, 0)), 25u);  // row h − 1
+  EXPECT_EQ(AlphaOf(right.At(0, 0)), 25u);   // row h − 1
   EXPECT_EQ(AlphaOf(right.At(0, 579)), 0u);  // row 0
   const StripPicture bottom = ShadowStripPicture(ShadowStrip::Bottom, 1017, 10, 0);
   EXPECT_EQ(AlphaOf(bottom.At(500, 0)), 229u);  // next to the window
@@ -323,6 +325,7 @@ TEST(ShadowHooks, ReportTheirErrors) {
     std::string logLine;
   };
   const auto hook = [](ShadowHooks& h, WindowHandle w) { h.sc_Subclass(w, [](WindowHandle, const WindowMessage&) {}); };
+  // clang-format off
   const Case cases[] = {
       {"no window", [&](ShadowHooks& h) { hook(h, 7); }, "aShadow.sc_Subclass: Invalid window handle"},
       {"twice", [&](ShadowHooks& h) { hook(h, kWindow); hook(h, kWindow); },
@@ -339,6 +342,7 @@ TEST(ShadowHooks, ReportTheirErrors) {
       {"removing a message not there", [&](ShadowHooks& h) { hook(h, kWindow); h.zMap_hWnd(kWindow); h.zDelMsg(0x31A); },
        "aShadow.zDelMsg: Message &H31A not found in table"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakeShadowSystem system;

@@ -30,6 +30,7 @@ struct MarkCase {
 
 TEST(SkillCatalogue, ThePlayersLevelMarksItsValueInEveryList) {
   using namespace ActiveSkill;
+  // clang-format off
   const MarkCase cases[] = {
       {DomainSilence, 0, "沉默敌人3回合，被沉默者将无法施放技能，且受到的所有类型的伤害提升20%。【7/6/5/4回合冷却】"},
       {DomainSilence, 1, "沉默敌人3回合，被沉默者将无法施放技能，且受到的所有类型的伤害提升20%。【【7】/6/5/4回合冷却】"},
@@ -46,6 +47,7 @@ TEST(SkillCatalogue, ThePlayersLevelMarksItsValueInEveryList) {
       {Laser, 1, "射出激光攻击敌人，造成【4.0】/4.5/5.0/5.5倍攻击力的伤害并使敌人致盲，使敌人所有攻击将有25%的几率落空，持续3回合。【5回合冷却】"},
       {WalrusPunch, 2, "自身拳头做好准备，下一次普攻必定2.5倍暴击（无视敌方所有被动）且击晕敌方1回合，敌方从眩晕恢复后其攻击力将降低80/【100】/120/140点，持续2回合。【7回合冷却】"},
   };
+  // clang-format on
   for (const MarkCase& c : cases) {
     OpenBattle t;
     t.player().fighter.Level(SlotOfSkill(c.id)) = c.level;
@@ -60,8 +62,7 @@ TEST(SkillCatalogue, TheNormalAttackIsFixedWhateverTheLevels) {
     t.player().fighter.Levels = {Int16(level), Int16(level), Int16(level)};
     GetSkillDetails(t.b, ActiveSkill::NormalAttack);
     EXPECT_EQ(t.b.lookup.SkillDetailTitle, "普通攻击(MP:0)");
-    EXPECT_EQ(t.b.lookup.SkillDetailText,
-              "拿起受伤……噢不对，是手上的武器狠狠地向对方砸去，不耗魔威力却也颇大。");
+    EXPECT_EQ(t.b.lookup.SkillDetailText, "拿起受伤……噢不对，是手上的武器狠狠地向对方砸去，不耗魔威力却也颇大。");
   }
 }
 

@@ -31,6 +31,7 @@ constexpr Side C = Side::Computer;
 
 TEST(Slot1Skills, OneToSevenForEitherCaster) {
   using namespace ActiveSkill;
+  // clang-format off
   const CastCase cases[] = {
       {"洗礼, level 2: the heal floors 20010 × 0.06", Baptism, 2, P, {},
        [](auto& t) {
@@ -92,11 +93,13 @@ TEST(Slot1Skills, OneToSevenForEitherCaster) {
        600, Laid{C, GhostShipTurns, 2}, 5, 1750,
        "\n【普通伤害】乙驾驶着幽灵船撞向甲造成600点伤害，并在2回合内降低受到的伤害20%。"},
   };
+  // clang-format on
   for (const CastCase& k : cases) RunCast(k);
 }
 
 TEST(Slot1Skills, TwentyFourToThirtySevenForEitherCaster) {
   using namespace ActiveSkill;
+  // clang-format off
   const CastCase cases[] = {
       {"引燃, level 1: the bonus", Ignite, 1, P, {}, {}, 0, Laid{C, IgniteTurns, 4}, 7, 1750,
        "\n甲向乙丢出一瓶挥发性化学物质，暂时降低其敏捷值15点，且每回合造成伤害，持续3回合。"},
@@ -135,6 +138,7 @@ TEST(Slot1Skills, TwentyFourToThirtySevenForEitherCaster) {
       {"秘法鹰隼 of the computer names the target twice", ArcaneFalcon, 3, C, {kNoCrit}, {},
        300, {}, 2, 1850, "\n【普通伤害】乙向甲放出几只嗷嗷叫要吃人的鹰隼，甲吓得腿软，受到300点伤害。"},
   };
+  // clang-format on
   for (const CastCase& k : cases) RunCast(k);
 }
 
@@ -201,7 +205,11 @@ TEST(Slot1Skills, AttributesShieldsAndFlags) {
 // 引燃's bonus goes by the agilities before its cut of 15, which here would
 // turn the order of moving round.
 TEST(Slot1Skills, TheIgniteBonusGoesByTheAgilitiesBeforeTheCut) {
-  struct Case { int playerAgility, computerAgility; Side caster; int turns; };
+  struct Case {
+    int playerAgility, computerAgility;
+    Side caster;
+    int turns;
+  };
   const Case cases[] = {
       {10, 0, C, 4},  // the player moves first: the computer's cast takes the bonus
       {0, 10, P, 4},  // the computer moves first: the player's cast takes it
@@ -249,8 +257,9 @@ TEST(Slot1Skills, RefractionAndCounterHurtTheCaster) {
     FindSkillBlock(ActiveSkill::LightningStrike)->Cast(t.b, P);
     EXPECT_EQ(t.computer().fighter.Health, 20000 - 900);
     EXPECT_EQ(t.player().fighter.Health, 20000 - 100);
-    EXPECT_EQ(t.Log(), "\n【普通伤害】甲召唤出了闪瞎眼的雷电，手指一挥，雷电便向乙袭去，造成1000点伤害。"
-                       "\n甲因折射的作用受到100点伤害。");
+    EXPECT_EQ(t.Log(),
+              "\n【普通伤害】甲召唤出了闪瞎眼的雷电，手指一挥，雷电便向乙袭去，造成1000点伤害。"
+              "\n甲因折射的作用受到100点伤害。");
   }
   for (const int draw : {15, 16}) {
     test::DuelFixture t;  // the computer's 秘法鹰隼 on a player that hits back 15 times in 100
@@ -350,13 +359,20 @@ TEST(Slot1Skills, FortunesEndPurgesBeforeItsHit) {
 // its cooldown, silence, enrage, having acted, the slot's level.
 TEST(Slot1Gates, TheCommonTermsAtTheirEdges) {
   using namespace ActiveSkill;
-  struct Case { SkillId id; int cost; double reserve; int minLevel; };
+  struct Case {
+    SkillId id;
+    int cost;
+    double reserve;
+    int minLevel;
+  };
+  // clang-format off
   const Case cases[] = {
       {LightningStrike, 250, 0.0, 1}, {Moonlight, 250, 0.4, 1}, {DomainSilence, 300, 0.5, 1},
       {DeepenDamage, 200, 0.3, 1},    {ChemicalRage, 300, 0.0, 1}, {GhostShip, 250, 0.3, 1},
       {Ignite, 250, 0.3, 1},          {DarkShield, 250, 0.3, 1},   {Assault, 200, 0.3, 1},
       {FortunesEnd, 200, 0.3, 3},     {LiquidFire, 50, 0.0, 3},    {ArcaneFalcon, 150, 0.25, 3},
   };
+  // clang-format on
   enum Break { None, Magic, Level, Cooling, Silenced, Enraged, Acted };
   for (const Case& k : cases) {
     for (const int magicMax : {2000, 100}) {

@@ -33,6 +33,7 @@ void PlayerFaster(test::DuelFixture& t) { t.player().fighter.Agility = 1; }
 
 TEST(Slot2Skills, EightToFourteenForEitherCaster) {
   using namespace ActiveSkill;
+  // clang-format off
   const CastCase cases[] = {
       {"巫术, level 1: the frog with the bonus", Hex, 1, P, {Text(1)}, {},
        0, Laid{C, HexTurns, 3}, 7, 1750, "\n甲使用了黑魔法，将乙变成一只小青蛙，持续2回合。"},
@@ -93,11 +94,13 @@ TEST(Slot2Skills, EightToFourteenForEitherCaster) {
       {"自然之助 of the computer", NatureAid, 1, C, {}, PlayerFaster,
        0, Laid{C, NatureAidTurns, 4}, 6, 1750, "\n乙的美貌使得森林精灵们争相每回合为他回血，持续3回合。"},
   };
+  // clang-format on
   for (const CastCase& k : cases) RunCast(k);
 }
 
 TEST(Slot2Skills, SixteenToThirtyFiveForEitherCaster) {
   using namespace ActiveSkill;
+  // clang-format off
   const CastCase cases[] = {
       {"神之力量, level 1", GodStrength, 1, P, {Text(1)}, {},
        0, Laid{P, GodStrengthTurns, 4}, 7, 1700, "\n甲和神灵签订了契约，使其攻击力提高50点，持续3回合。"},
@@ -141,6 +144,7 @@ TEST(Slot2Skills, SixteenToThirtyFiveForEitherCaster) {
        600, {}, 6, 2000,
        "\n【普通伤害】乙向甲的肩上放了一条蛇，甲花容失色，受到600点伤害且被偷取了300点魔法值。"},
   };
+  // clang-format on
   for (const CastCase& k : cases) RunCast(k);
 }
 
@@ -158,7 +162,10 @@ TEST(Slot2Skills, TheTheftTakesWhatTheVictimHas) {
 // The theft and the pipeline's voodoo step (×0.9 while the target keeps 100
 // magic): the computer steals first, the player after its hit is adjusted.
 TEST(Slot2Skills, TheSerpentsTheftAndThePipelineComeInEachSidesOrder) {
-  struct Case { Side caster; long long damage; };
+  struct Case {
+    Side caster;
+    long long damage;
+  };
   for (const Case k : {Case{C, 300}, Case{P, 270}}) {
     test::DuelFixture t;
     Combatant& victim = t.b[Foe(k.caster)];
@@ -184,6 +191,7 @@ TEST(Slot2Skills, AttributesBelowZeroHitAndStealNothing) {
     std::vector<Draw> draws;
     std::string log;
   };
+  // clang-format off
   const Case cases[] = {
       {Laser, [](auto& t) { t.player().fighter.Attack = -20; }, {kNoCrit, Text(2)},
        "\n【普通伤害】甲对乙射出致盲激光，造成0点伤害，并使其命中率降低25%，持续3回合。"},
@@ -196,6 +204,7 @@ TEST(Slot2Skills, AttributesBelowZeroHitAndStealNothing) {
        },
        {kNoCrit}, "\n【普通伤害】甲放出一条秘术异蛇，对乙造成0点伤害且偷取了0点魔法值。"},
   };
+  // clang-format on
   for (const Case& k : cases) {
     test::DuelFixture t;
     t.player().fighter.Levels[1] = 1;
@@ -217,6 +226,7 @@ TEST(Slot2Skills, AttributesBelowZeroHitAndStealNothing) {
 // the cast's; 26 adds nothing. The player's 极寒之拥 doubles by 2, the computer's by 3.
 TEST(Slot2Skills, MulticastExtras) {
   using namespace ActiveSkill;
+  // clang-format off
   const test::MulticastCase cases[] = {
       {Hex, P, {Text(1)}, C, HexTurns, 3, 2},
       {Laser, P, {kNoCrit, Text(1)}, C, BlindTurns, 4, 3},
@@ -237,6 +247,7 @@ TEST(Slot2Skills, MulticastExtras) {
       {ChakraMagic, {}},
       {ArcaneSerpent, {kNoCrit}},
   };
+  // clang-format on
   for (const auto& [id, draws] : plain) {
     test::DuelFixture t;
     t.player().fighter.Passive2 = PassiveSkill::Multicast;
@@ -259,8 +270,9 @@ TEST(Slot2Skills, RefractionAndCounterHurtTheCaster) {
     FindSkillBlock(ActiveSkill::Laser)->Cast(t.b, P);
     EXPECT_EQ(t.computer().fighter.Health, 20000 - 360);
     EXPECT_EQ(t.player().fighter.Health, 20000 - 40);
-    EXPECT_EQ(t.Log(), "\n【普通伤害】甲对乙射出一道动感光波，造成400点伤害，并使其命中率降低25%，持续3回合。"
-                       "\n甲因折射的作用受到40点伤害。");
+    EXPECT_EQ(t.Log(),
+              "\n【普通伤害】甲对乙射出一道动感光波，造成400点伤害，并使其命中率降低25%，持续3回合。"
+              "\n甲因折射的作用受到40点伤害。");
   }
   {
     test::DuelFixture t;  // 法力虚空 of 0 on a refracting player: no refraction line
@@ -268,7 +280,8 @@ TEST(Slot2Skills, RefractionAndCounterHurtTheCaster) {
     t.player().fighter.Passive1 = PassiveSkill::Refraction;
     t.NoCrit();
     FindSkillBlock(ActiveSkill::ManaVoid)->Cast(t.b, C);
-    EXPECT_EQ(t.Log(), "\n【普通伤害】乙觉得既然甲如此喜欢使用魔法，那就让他付出代价！乙轻吟咒语，瞬间对敌造成0点伤害。");
+    EXPECT_EQ(t.Log(),
+              "\n【普通伤害】乙觉得既然甲如此喜欢使用魔法，那就让他付出代价！乙轻吟咒语，瞬间对敌造成0点伤害。");
   }
   {
     test::DuelFixture t;  // the computer's 阳炎冲击 on a player that hits back
@@ -279,9 +292,10 @@ TEST(Slot2Skills, RefractionAndCounterHurtTheCaster) {
     FindSkillBlock(ActiveSkill::SunflameImpact)->Cast(t.b, C);
     EXPECT_EQ(t.player().fighter.Health, 20000 - 200);
     EXPECT_EQ(t.computer().fighter.Health, 20000 - 200);
-    EXPECT_EQ(t.Log(),
-              "\n【普通伤害】乙使用了一招不知道从哪里学来的奇怪招式，一道阳炎之光击向甲，瞬间造成200点巨额伤害且永久降低其暴击率1点。"
-              "\n甲受到攻击后回手就是一巴掌，乙受到等额200点伤害。");
+    EXPECT_EQ(
+        t.Log(),
+        "\n【普通伤害】乙使用了一招不知道从哪里学来的奇怪招式，一道阳炎之光击向甲，瞬间造成200点巨额伤害且永久降低其暴击率1点。"
+        "\n甲受到攻击后回手就是一巴掌，乙受到等额200点伤害。");
   }
   {
     test::DuelFixture t;  // a counter draw of 16 misses
@@ -307,7 +321,8 @@ TEST(Slot2Skills, ADodgedSunflameStillTakesAgility) {
   FindSkillBlock(ActiveSkill::SunflameImpact)->Cast(t.b, P);
   EXPECT_EQ(t.computer().fighter.Agility, 4);
   EXPECT_EQ(t.computer().fighter.Health, 20000);
-  EXPECT_EQ(t.Log(), "\n【伤害闪避】甲化身祈求者并按下EEER，瞬间一道阳炎之光向乙射去，造成0点伤害并永久降低其暴击率1点。");
+  EXPECT_EQ(t.Log(),
+            "\n【伤害闪避】甲化身祈求者并按下EEER，瞬间一道阳炎之光向乙射去，造成0点伤害并永久降低其暴击率1点。");
   t.b.turn.RoundNumber = 2;
   t.b.SetCaption(LabelId::Label14, "2");  // a round start gives nothing back
   EXPECT_EQ(t.computer().fighter.Agility, 4);
@@ -350,7 +365,8 @@ TEST(Slot2Skills, DarkPactCleansesAndItsLinesShowTheDrawnAmounts) {
   EXPECT_EQ(p.fighter.Health, 10360);
   EXPECT_EQ(t.computer().fighter.Health, 19200);
   EXPECT_EQ(t.b.hit.Damage, 0);
-  EXPECT_EQ(t.Log(), "\n甲献祭自己的鲜血与黑暗恶魔达成了契约，自损360点气血并清除所有负面状态。\n乙因黑暗契约损失800点气血。");
+  EXPECT_EQ(t.Log(),
+            "\n甲献祭自己的鲜血与黑暗恶魔达成了契约，自损360点气血并清除所有负面状态。\n乙因黑暗契约损失800点气血。");
 }
 
 // 查克拉魔法: the cost of 50 is folded into the gain, the line shows the gain

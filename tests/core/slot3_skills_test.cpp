@@ -42,8 +42,8 @@ TEST(Slot3Skills, Casts13To22) {
     Side caster;
     bool chakra;
     Arrange setup;
-    bool hit;       // one critical draw of the pipeline
-    int textDraw;   // the player's text, 1 or 2; 0 for none
+    bool hit;      // one critical draw of the pipeline
+    int textDraw;  // the player's text, 1 or 2; 0 for none
     const char* log;
     StatusId counter;
     Side holder;
@@ -55,6 +55,7 @@ TEST(Slot3Skills, Casts13To22) {
   const auto hurt = [](Side side, int health) {
     return [=](test::DuelFixture& t) { t.b[side].fighter.Health = health; };
   };
+  // clang-format off
   const Case cases[] = {
       // 5000 lost × 0.2 = 1000, and the lower defence already counts: × 1.04.
       {"13 player L2", 13, 2, P, false, hurt(C, 15000), true, 0,
@@ -118,6 +119,7 @@ TEST(Slot3Skills, Casts13To22) {
        "\n【普通伤害】乙去了一趟地狱并习得了死亡一指，回来时看见甲便对其一指，瞬间造成714点巨额伤害且永久降低其防御力10点。",
        StunTurns, P, 0, 8, 20000 - 714},
   };
+  // clang-format on
   // The costs by id.
   const long long costs[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 400, 0, 300, 0, 300, 300, 300, 250, 350, 250};
   for (const Case& k : cases) {
@@ -200,7 +202,12 @@ TEST(Slot3Skills, AHitIsRefractedThenCountered) {
 // A negative base would be logged as negative damage and hand the caster
 // health through the refraction share.
 TEST(Slot3Skills, ANegativeBaseHitsForNothing) {
-  struct Case { const char* name; SkillId id; Arrange setup; const char* log; };
+  struct Case {
+    const char* name;
+    SkillId id;
+    Arrange setup;
+    const char* log;
+  };
   const Case cases[] = {
       {"20 with Attack below 0", 20, [](test::DuelFixture& t) { t.player().fighter.Attack = -50; },
        "\n【普通伤害】甲向乙吼叫出一道超声波，让人叹为观止，且造成0点巨额伤害。"},
@@ -303,6 +310,7 @@ TEST(Slot3Skills, TimeReversalTurnsHealthBack) {
     long long want;
     int cooldown;
   };
+  // clang-format off
   const Case cases[] = {
       {"round 2: full health, the bonus still shown", Side::Player, 2, 1, 0, 5000, 7, 20000, 8},
       {"full health before: above the maximum", Side::Computer, 3, 2, 20000, 15000, 7, 20140, 7},
@@ -361,6 +369,7 @@ TEST(Slot3Skills, TheComputersGates) {
     Arrange setup;
     bool holds;
   };
+  // clang-format on
   const auto player = [](auto change) { return [=](test::DuelFixture& t) { change(t.player()); }; };
   const auto computer = [](auto change) { return [=](test::DuelFixture& t) { change(t.computer()); }; };
   // The computer held 20000 at the previous round start.
@@ -493,7 +502,8 @@ TEST(Slot3Skills, EnrageIsTheWayOutOfControl) {
   u.player().status[FearTurns] = 2;
   u.b.window.SelectedAction = 3;
   PerformSelectedAction(u.b);
-  EXPECT_EQ(u.Log(), "\n甲看到伤痕累累的身体，顿时大怒。清除负面状态且受到的伤害降低50%，普通攻击伤害提高1.8倍，持续2回合。");
+  EXPECT_EQ(u.Log(),
+            "\n甲看到伤痕累累的身体，顿时大怒。清除负面状态且受到的伤害降低50%，普通攻击伤害提高1.8倍，持续2回合。");
   EXPECT_EQ(u.player().status[FearTurns], 0);
   EXPECT_EQ(u.player().status[EnrageTurns], 3);
   EXPECT_EQ(u.port.sounds, (std::vector<std::string>{"33.wav"}));

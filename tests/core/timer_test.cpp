@@ -13,13 +13,18 @@ namespace {
 struct Timers : ::testing::Test {
   VirtualClock clock;
   std::vector<std::string> ticks;
-  void Record(Timer& t) { t.SetHandler([&] { ticks.push_back(t.Name() + "@" + std::to_string(clock.Now())); }); }
+  void Record(Timer& t) {
+    t.SetHandler([&] { ticks.push_back(t.Name() + "@" + std::to_string(clock.Now())); });
+  }
 };
 
 TEST_F(Timers, Semantics) {
   Timer a(clock, "a", 100), oneShot(clock, "b", 30);
   Record(a);
-  oneShot.SetHandler([&] { ticks.push_back("b@" + std::to_string(clock.Now())); oneShot.Disable(); });
+  oneShot.SetHandler([&] {
+    ticks.push_back("b@" + std::to_string(clock.Now()));
+    oneShot.Disable();
+  });
 
   a.Enable();
   clock.Advance(50);

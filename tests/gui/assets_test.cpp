@@ -28,13 +28,11 @@ enum class Format { Png, PngWithAlpha, Jpeg, Wav, Mp3 };
 struct Expected {
   std::string path;
   Format format;
-  int width = 0, height = 0;           // pictures
+  int width = 0, height = 0;              // pictures
   double minSeconds = 0, maxSeconds = 0;  // sounds
 };
 
-bool IsSkillKey(std::string_view key) {
-  return key.find_first_not_of("0123456789") == std::string_view::npos;
-}
+bool IsSkillKey(std::string_view key) { return key.find_first_not_of("0123456789") == std::string_view::npos; }
 
 // Every file the game reads, from the game's own tables.
 std::vector<Expected> Inventory() {
@@ -48,8 +46,10 @@ std::vector<Expected> Inventory() {
     const std::string_view key = StatusIconKey(static_cast<StatusId>(i));
     if (key.empty()) continue;
     // A numeric key names a skill's own icon, which is drawn at 32 × 32 here.
-    if (IsSkillKey(key)) EXPECT_TRUE(skills.count(std::stoi(std::string(key)))) << key;
-    else if (keys.insert(std::string(key)).second) files.push_back({StatusIconPath(key), Format::Png, 32, 32});
+    if (IsSkillKey(key))
+      EXPECT_TRUE(skills.count(std::stoi(std::string(key)))) << key;
+    else if (keys.insert(std::string(key)).second)
+      files.push_back({StatusIconPath(key), Format::Png, 32, 32});
   }
   for (const std::string_view overlay : {kCooldownOverlay, kSilenceOverlay, kSelectFrame}) {
     files.push_back({std::string(overlay), Format::PngWithAlpha, 48, 48});
@@ -171,8 +171,8 @@ TEST(Assets, EveryFileTheGameReadsIsThereInItsFormatAndSize) {
 
 TEST(Assets, TheSelectionFrameIsOpenInsideAndTheOverlaysVeil) {
   const QImage select(QStringLiteral(QF_ASSET_DIR "/") + QString::fromUtf8(kSelectFrame.data()));
-  EXPECT_EQ(qAlpha(select.pixel(24, 24)), 0);     // the icon shows through
-  EXPECT_EQ(qAlpha(select.pixel(3, 24)), 255);    // under the gold frame
+  EXPECT_EQ(qAlpha(select.pixel(24, 24)), 0);   // the icon shows through
+  EXPECT_EQ(qAlpha(select.pixel(3, 24)), 255);  // under the gold frame
   for (const std::string_view overlay : {kCooldownOverlay, kSilenceOverlay}) {
     const QImage image(QStringLiteral(QF_ASSET_DIR "/") + QString::fromUtf8(overlay.data()));
     const int alpha = qAlpha(image.pixel(6, 42));

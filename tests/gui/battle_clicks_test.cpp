@@ -63,10 +63,10 @@ TEST_F(BattleClicks, TheEdgesOfTheSkillBarSelectAndTheGapsDragTheWindow) {
     int selected;  // kSlotNone: a gap
   };
   const Case cases[] = {
-      {{16, 500}, 0},          {{64, 548}, 0},          {{65, 524}, kSlotNone},  {{68, 524}, kSlotNone},
-      {{69, 500}, 1},          {{117, 548}, 1},         {{118, 524}, kSlotNone}, {{121, 524}, kSlotNone},
-      {{122, 500}, 2},         {{170, 548}, 2},         {{171, 524}, kSlotNone}, {{174, 524}, kSlotNone},
-      {{175, 500}, 3},         {{223, 548}, 3},         {{224, 524}, kSlotNone}, {{40, 499}, kSlotNone},
+      {{16, 500}, 0},          {{64, 548}, 0},  {{65, 524}, kSlotNone},  {{68, 524}, kSlotNone},
+      {{69, 500}, 1},          {{117, 548}, 1}, {{118, 524}, kSlotNone}, {{121, 524}, kSlotNone},
+      {{122, 500}, 2},         {{170, 548}, 2}, {{171, 524}, kSlotNone}, {{174, 524}, kSlotNone},
+      {{175, 500}, 3},         {{223, 548}, 3}, {{224, 524}, kSlotNone}, {{40, 499}, kSlotNone},
       {{200, 549}, kSlotNone},
   };
   for (const Case& c : cases) {
@@ -244,7 +244,7 @@ TEST_F(BattleClicks, TheLeaveBoxAsksAndLeavesOnYesEvenDuringTheHelpsFade) {
   EXPECT_EQ(b.Main().Text1, "");
   EXPECT_TRUE(w.Label(LabelId::CloseX).isHidden());
   EXPECT_EQ(w.grab().toImage().pixel(300, 300), 0xFFFFFFFF);  // the window's own display, not the fade's
-  EXPECT_FALSE(battle.clock.RunNext());  // nothing of the battle goes on
+  EXPECT_FALSE(battle.clock.RunNext());                       // nothing of the battle goes on
 }
 
 }  // namespace

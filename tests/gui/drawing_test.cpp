@@ -79,19 +79,19 @@ TEST(Drawing, ALongTextWrapsAtTheWidthAndIsCutOffAtTheRectangle) {
   {
     QPainter g(&image);
     TextPainter text;
-    text.DrawText(g, "一二三四五六七八九十一二三四五六七八九十\n第二段", "宋体", "黑色", 20, false, false,
-                  10, 10, 100, 50);
+    text.DrawText(g, "一二三四五六七八九十一二三四五六七八九十\n第二段", "宋体", "黑色", 20, false, false, 10, 10, 100,
+                  50);
   }
   const QRect ink = Ink(image);
   ASSERT_FALSE(ink.isEmpty());
-  EXPECT_TRUE(QRect(10, 10, 100, 50).contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+  EXPECT_TRUE(QRect(10, 10, 100, 50).contains(ink))
+      << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
   EXPECT_GT(ink.bottom(), 40);  // a second line, inside the cut
 }
 
 TEST(Drawing, EachColourNameIsItsOpaqueColourAndAnUnknownOneKeepsTheLast) {
   const std::pair<const char*, QRgb> colours[] = {
-      {"红色", 0xFFFF0000}, {"黑色", 0xFF000000}, {"白色", 0xFFFFFFFF},
-      {"蓝色", 0xFF0000FF}, {"黄色", 0xFFFFFF00},
+      {"红色", 0xFFFF0000}, {"黑色", 0xFF000000}, {"白色", 0xFFFFFFFF}, {"蓝色", 0xFF0000FF}, {"黄色", 0xFFFFFF00},
   };
   TextPainter text;
   for (const auto& [name, rgb] : colours) {
@@ -121,7 +121,11 @@ TEST(Drawing, EachColourNameIsItsOpaqueColourAndAnUnknownOneKeepsTheLast) {
 
 TEST(DrawingStart, StartsOnceAndAgainAfterAStop) {
   int starts = 0;
-  SetDrawingStartHooks({[&] { ++starts; return 0; }, [] { FAIL() << "the program ended"; }});
+  SetDrawingStartHooks({[&] {
+                          ++starts;
+                          return 0;
+                        },
+                        [] { FAIL() << "the program ended"; }});
   StopDrawing();
   EXPECT_EQ(StartDrawing(), 0);
   EXPECT_EQ(StartDrawing(), 0);

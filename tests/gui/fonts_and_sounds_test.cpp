@@ -16,8 +16,7 @@ namespace {
 
 TEST(Fonts, WindowsNamesResolveToTheInstalledFaces) {
   const std::pair<const char*, const char*> cases[] = {
-      {"楷体", kKaiFace},   {"宋体", kSongFace}, {"黑体", kHeiFace},
-      {"微软雅黑", kHeiFace}, {"幼圆", kHeiFace},
+      {"楷体", kKaiFace}, {"宋体", kSongFace}, {"黑体", kHeiFace}, {"微软雅黑", kHeiFace}, {"幼圆", kHeiFace},
   };
   for (const auto& [name, face] : cases) {
     SCOPED_TRACE(name);
@@ -30,12 +29,23 @@ TEST(Fonts, WindowsNamesResolveToTheInstalledFaces) {
 void WriteWav(const QString& path) {
   const quint32 rate = 8000, samples = 800;
   QByteArray wav;
-  const auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) wav.append(char(v >> (8 * i))); };
-  const auto u16 = [&](quint16 v) { wav.append(char(v)); wav.append(char(v >> 8)); };
+  const auto u32 = [&](quint32 v) {
+    for (int i = 0; i < 4; ++i) wav.append(char(v >> (8 * i)));
+  };
+  const auto u16 = [&](quint16 v) {
+    wav.append(char(v));
+    wav.append(char(v >> 8));
+  };
   wav.append("RIFF");
   u32(36 + samples * 2);
   wav.append("WAVEfmt ");
-  u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
   wav.append("data");
   u32(samples * 2);
   wav.append(QByteArray(samples * 2, '\0'));

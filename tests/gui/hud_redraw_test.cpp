@@ -91,8 +91,8 @@ TEST(HudRedraw, BarsGrowFromTheirEndsUnclampedAndVanishAtZero) {
       {"player full", Side::Player, 42700, {16, 442}},
       {"player half", Side::Player, 21350, {16, 228}},  // 213.5 pixels: x 229 is half covered
       {"computer full", Side::Computer, 42700, {565, 991}},
-      {"computer half", Side::Computer, 21350, {779, 991}},  // from x 778.5
-      {"player above the maximum", Side::Player, 46970, {16, 484}},  // 469.7 pixels
+      {"computer half", Side::Computer, 21350, {779, 991}},               // from x 778.5
+      {"player above the maximum", Side::Player, 46970, {16, 484}},       // 469.7 pixels
       {"computer above the maximum", Side::Computer, 46970, {523, 991}},  // from x 522.3
       {"player at 0", Side::Player, 0, {-1, -1}},
       {"computer below 0", Side::Computer, -5, {-1, -1}},
@@ -138,10 +138,8 @@ TEST(HudRedraw, StatusIconsInCheckOrderInTheFirstSevenSlots) {
   computer[WalrusPunchReady] = 1;
   computer[FireShieldAmount] = 600;
   const QImage& image = hud.Draw();
-  EXPECT_EQ(RowKeys(image, Side::Player),
-            (std::vector<std::string>{"YX", "SXKW", "", "", "", "", ""}));
-  EXPECT_EQ(RowKeys(image, Side::Computer),
-            (std::vector<std::string>{"27", "27", "LHZ", "", "", "", ""}));
+  EXPECT_EQ(RowKeys(image, Side::Player), (std::vector<std::string>{"YX", "SXKW", "", "", "", "", ""}));
+  EXPECT_EQ(RowKeys(image, Side::Computer), (std::vector<std::string>{"27", "27", "LHZ", "", "", "", ""}));
   // Each with its own number below it.
   const StatusIconList list = ListStatusIcons(computer);
   EXPECT_EQ((std::vector<long long>{list.Counts[0], list.Counts[1], list.Counts[2]}),
@@ -153,12 +151,11 @@ TEST(HudRedraw, StatusIconsInCheckOrderInTheFirstSevenSlots) {
   }
 
   // Nine statuses: the first seven in check order; Blind and Frozen are left out.
-  for (const StatusId id : {FrozenTurns, BlindTurns, HexTurns, GhostShipTurns, ChemicalRageTurns,
-                            ArmorCorrodeTurns, SilenceTurns}) {
+  for (const StatusId id :
+       {FrozenTurns, BlindTurns, HexTurns, GhostShipTurns, ChemicalRageTurns, ArmorCorrodeTurns, SilenceTurns}) {
     player[id] = 1;
   }
-  EXPECT_EQ(RowKeys(hud.Draw(), Side::Player),
-            (std::vector<std::string>{"YX", "CM", "SXKW", "5", "6", "7", "8"}));
+  EXPECT_EQ(RowKeys(hud.Draw(), Side::Player), (std::vector<std::string>{"YX", "CM", "SXKW", "5", "6", "7", "8"}));
   EXPECT_EQ(ListStatusIcons(player).Icons[6], "8");
 }
 
@@ -220,8 +217,7 @@ QImage Reference(const char* text, const char* font, int size, QRect rect) {
   image.fill(kPicture);
   {
     QPainter g(&image);
-    TextPainter().DrawText(g, text, font, "黑色", size, false, true, rect.x(), rect.y(),
-                           rect.width(), rect.height());
+    TextPainter().DrawText(g, text, font, "黑色", size, false, true, rect.x(), rect.y(), rect.width(), rect.height());
   }
   return image;
 }
@@ -243,8 +239,7 @@ TEST(HudRedraw, TextsFallBackOnSongWithoutTheKaiFace) {
     hud.b.window.HasKaiTiFont = c.kai;
     const QImage& image = hud.Draw();
     EXPECT_EQ(image.copy(quit), Reference("退出游戏", c.font, c.quitSize, quit).copy(quit));
-    EXPECT_EQ(image.copy(aroundAttack),
-              Reference("1234", c.font, 15, attack).copy(aroundAttack));
+    EXPECT_EQ(image.copy(aroundAttack), Reference("1234", c.font, 15, attack).copy(aroundAttack));
   }
   EXPECT_NE(Reference("退出游戏", "宋体", 14, quit), Reference("退出游戏", "楷体", 16, quit));
   EXPECT_NE(Reference("1234", "宋体", 15, attack), Reference("1234", "楷体", 15, attack));

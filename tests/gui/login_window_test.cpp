@@ -16,8 +16,8 @@
 #include "assets/asset_names.h"
 #include "battle_window/form/leave_battle.h"
 #include "platform/core/random.h"
-#include "platform/qt/fonts.h"
 #include "platform/core/virtual_clock.h"
+#include "platform/qt/fonts.h"
 #include "start_window/game.h"
 #include "tests/support/message_box_answer.h"
 
@@ -79,6 +79,7 @@ TEST_F(Login, TheNameBoxTakesOnlyDoubleByteCharactersAndAtMostFive) {
     int caretAfter;
     QString label;  // after Enter
   };
+  // clang-format off
   const Case cases[] = {
       {"ASCII keys", "", -1, [](NameEdit* t) { QTest::keyClicks(t, "ab 1.?"); }, "", 0, "请输入"},
       {"Chinese keys", "", -1, [](NameEdit* t) { TypeKey(t, "张"); TypeKey(t, "三"); }, "张三", 2, "张三"},
@@ -95,6 +96,7 @@ TEST_F(Login, TheNameBoxTakesOnlyDoubleByteCharactersAndAtMostFive) {
       {"Backspace", "张三", -1, [](NameEdit* t) { QTest::keyClick(t, Qt::Key_Backspace); }, "张", 1, "张"},
       {"Enter on an empty box", "", -1, [](NameEdit*) {}, "", 0, "请输入"},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     Click(c.Label1);
@@ -280,8 +282,8 @@ QRegion Ink(const QImage& shot, const QImage& bare) {
   for (int y = 0; y < shot.height(); ++y) {
     for (int x = 0; x < shot.width(); ++x) {
       const QRgb a = shot.pixel(x, y), b = bare.pixel(x, y);
-      const int difference = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                       std::abs(qBlue(a) - qBlue(b))});
+      const int difference =
+          std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
       if (difference > 48) ink += QRect(x, y, 1, 1);
     }
   }
@@ -307,12 +309,14 @@ TEST_F(Login, TheWindowShowsItsPictureAndItsLabelsWhereTheyBelong) {
     QRect rect;
     bool centred;
   };
+  // clang-format off
   const Place places[] = {
       {"Label1", {32, 176, 278, 76}, true},   {"Label2", {480, 176, 278, 76}, true},
       {"Label4", {770, 5, 25, 24}, false},    {"Label5", {8, 449, 48, 17}, false},
       {"Label8", {24, 472, 147, 17}, false},  {"Combo1", {56, 448, 113, 20}, false},
       {"Check1", {8, 474, 11, 13}, false},
   };
+  // clang-format on
   QRegion expected;
   for (const Place& p : places) {
     SCOPED_TRACE(p.what);
@@ -324,8 +328,8 @@ TEST_F(Login, TheWindowShowsItsPictureAndItsLabelsWhereTheyBelong) {
       EXPECT_LE(std::abs(drawn.center().x() - p.rect.center().x()), 3);
     }
   }
-  EXPECT_TRUE((ink - expected).isEmpty()) << "drawn elsewhere: " << (ink - expected).boundingRect().x() << ","
-                                          << (ink - expected).boundingRect().y();
+  EXPECT_TRUE((ink - expected).isEmpty())
+      << "drawn elsewhere: " << (ink - expected).boundingRect().x() << "," << (ink - expected).boundingRect().y();
   EXPECT_EQ(QFontInfo(c.Label1->font()).family(), QString::fromUtf8(kHeiFace));
 }
 

@@ -60,9 +60,8 @@ TEST(QtTimerEngine, TimersOverdueTogetherTickInArmOrder) {
     (redrawFirst ? computer : redraw).Enable();
     QThread::msleep(20);  // both overdue when the loop next looks
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() == 2; }, 5000));
-    const std::vector<std::string> armOrder =
-        redrawFirst ? std::vector<std::string>{"Main.Timer3", "Main.Timer2"}
-                    : std::vector<std::string>{"Main.Timer2", "Main.Timer3"};
+    const std::vector<std::string> armOrder = redrawFirst ? std::vector<std::string>{"Main.Timer3", "Main.Timer2"}
+                                                          : std::vector<std::string>{"Main.Timer2", "Main.Timer3"};
     EXPECT_EQ(ticks, armOrder);
   }
 }

@@ -32,8 +32,8 @@ TEST(QtShadowStrips, AreClickThroughToolWindowsShowingTheirPictureAtTheTranspare
   ShadowStripWindow& strip = *StripsOf(owner)[0];
   EXPECT_TRUE(strip.isWindow());
   EXPECT_TRUE(strip.isHidden());
-  for (const Qt::WindowType flag : {Qt::Tool, Qt::FramelessWindowHint, Qt::WindowTransparentForInput,
-                                    Qt::WindowDoesNotAcceptFocus}) {
+  for (const Qt::WindowType flag :
+       {Qt::Tool, Qt::FramelessWindowHint, Qt::WindowTransparentForInput, Qt::WindowDoesNotAcceptFocus}) {
     EXPECT_TRUE(strip.windowFlags().testFlag(flag)) << flag;
   }
   EXPECT_TRUE(strip.testAttribute(Qt::WA_TranslucentBackground));
@@ -157,8 +157,8 @@ class CompositorStandIn {
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     static constexpr char kSelection[] = "_NET_WM_CM_S0";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, sizeof kSelection - 1, kSelection), nullptr);
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof kSelection - 1, kSelection), nullptr);
     xcb_set_selection_owner(connection_, window_, atom->atom, XCB_CURRENT_TIME);
     std::free(atom);
     xcb_flush(connection_);

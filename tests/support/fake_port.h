@@ -55,8 +55,8 @@ class FakePort final : public WindowPort {
   FakeMusic music;
   std::vector<std::string> sounds;
   std::vector<Message> messages;
-  std::deque<MessageResult> answers;        // scripted answers, else Yes / Ok
-  std::function<void()> whileMessageOpen;   // e.g. advance the clock: a modal wait
+  std::deque<MessageResult> answers;       // scripted answers, else Yes / Ok
+  std::function<void()> whileMessageOpen;  // e.g. advance the clock: a modal wait
   std::vector<LabelId> labelChanges;
   int drags = 0;
   int windowsCreated = 0;

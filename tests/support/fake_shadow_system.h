@@ -76,9 +76,7 @@ class FakeShadowSystem final : public ShadowSystem {
     Send({kWmWindowPosChanged, 0, &pos});
   }
   // The strips of the last four made, in the order right, bottom, left, top.
-  FakeStrip& Strip(ShadowStrip s) {
-    return strips.at(made.at(made.size() - 4 + static_cast<std::size_t>(s)));
-  }
+  FakeStrip& Strip(ShadowStrip s) { return strips.at(made.at(made.size() - 4 + static_cast<std::size_t>(s))); }
   int Draws() const {
     int n = 0;
     for (const auto& [h, s] : strips) n += s.draws;

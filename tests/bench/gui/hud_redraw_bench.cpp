@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QFileInfo>
 
 #include "battle_window/battle_window.h"
 #include "platform/qt/fonts.h"
@@ -55,8 +55,8 @@ void FillBattle(Battle& b) {
     f.Skills = {5, 12, 33};
     f.Levels = {3, 2, 1};
     FighterStatus& st = b[s].status;
-    for (const StatusId id : {StunTurns, SilenceTurns, BloodlustStacks, HexTurns, PoisonTurns,
-                              FearTurns, ChakraTurns, FireShieldAmount, TimeLockTurns}) {
+    for (const StatusId id : {StunTurns, SilenceTurns, BloodlustStacks, HexTurns, PoisonTurns, FearTurns, ChakraTurns,
+                              FireShieldAmount, TimeLockTurns}) {
       st[id] = 2;
     }
     st[FireShieldAmount] = 600;
