@@ -89,7 +89,7 @@ void BeginPainting(QPainter& p, QImage& image) {
 void SetOutputRoot(const QString& root) { g_root = root; }
 
 QString OutputPath(std::string_view relativePath) {
-  const QString path =
+  QString path =
       g_root + QLatin1Char('/') + QString::fromUtf8(relativePath.data(), static_cast<qsizetype>(relativePath.size()));
   QDir().mkpath(QFileInfo(path).absolutePath());
   return path;

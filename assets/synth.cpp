@@ -315,7 +315,7 @@ void WriteWav(const QString& path, const Wave& left, const Wave* right) {
   const std::size_t frames = right ? std::max(left.size(), right->size()) : left.size();
   const auto dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
   QByteArray out;
-  out.reserve(static_cast<qsizetype>(44 + dataBytes));
+  out.reserve(44 + static_cast<qsizetype>(dataBytes));
   out.append("RIFF");
   Put32(out, 36 + dataBytes);
   out.append("WAVEfmt ");

@@ -10,7 +10,7 @@ namespace qf {
 namespace {
 
 // Rendered texts kept, in bytes of their pictures.
-constexpr qsizetype kCacheBytes = 24 * 1024 * 1024;
+constexpr qsizetype kCacheBytes = qsizetype{24} * 1024 * 1024;
 // A rendered text is kept in pieces of at most this many rows, each cut to its ink.
 constexpr int kBandRows = 32;
 

@@ -53,8 +53,8 @@ void PaintBar(QPainter& graphics, StretchedPictures& stretched, const QImage& ba
 
 }  // namespace
 
-HudRedraw::HudRedraw(QString programFolder)
-    : picFolder_(std::move(programFolder) + QStringLiteral("/Pic")),
+HudRedraw::HudRedraw(const QString& programFolder)
+    : picFolder_(programFolder + QStringLiteral("/Pic")),
       healthBar_(DecodedPicture(PicturePath(QStringLiteral("Health.png")))),
       magicBar_(DecodedPicture(PicturePath(QStringLiteral("Mana.png")))) {}
 

@@ -19,7 +19,7 @@ class HudRedraw {
  public:
   // Loads the bar pictures (HealthBarImage and MagicBarImage) from the Pic
   // folder beside the program, as the window's creation does.
-  explicit HudRedraw(QString programFolder);
+  explicit HudRedraw(const QString& programFolder);
 
   // The frame of the display, "Pic/State.png", drawn over the window's picture
   // before everything else; null while it cannot be read.

@@ -6,7 +6,7 @@ namespace qf {
 
 namespace {
 
-constexpr qsizetype kCacheBytes = 4 * 1024 * 1024;
+constexpr qsizetype kCacheBytes = qsizetype{4} * 1024 * 1024;
 
 }  // namespace
 

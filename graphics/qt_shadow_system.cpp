@@ -46,7 +46,7 @@ QRect PlaceOf(const ShadowRect& r) {
 
 QImage ImageOf(const StripPicture& p) {
   if (p.pixels.empty()) return {};
-  return QImage(reinterpret_cast<const uchar*>(p.pixels.data()), p.width, p.height, p.width * 4,
+  return QImage(reinterpret_cast<const uchar*>(p.pixels.data()), p.width, p.height, static_cast<qsizetype>(p.width) * 4,
                 QImage::Format_ARGB32_Premultiplied)
       .copy();
 }

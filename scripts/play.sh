@@ -2,5 +2,5 @@
 # Sets up, builds and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/build.sh
+./scripts/build.sh -DQF_WERROR=OFF
 exec ./build/bin/qingfeng

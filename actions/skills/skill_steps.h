@@ -37,8 +37,8 @@ bool CommonGate(const Battle& b, const GateTerms& g);
 // The words of a hit's line as the pipeline left the hit: its label, the
 // caster's and the target's names, and the damage.
 struct HitWords {
-  HitWords(Battle& b, Side caster)
-      : label(b.hit.HitLabel), caster(b.Name(caster)), target(b.Name(Foe(caster))), damage(b.hit.Damage) {}
+  HitWords(Battle& b, Side by)
+      : label(b.hit.HitLabel), caster(b.Name(by)), target(b.Name(Foe(by))), damage(b.hit.Damage) {}
   std::string_view label;
   const std::string& caster;
   const std::string& target;

@@ -24,13 +24,13 @@ class Cp936Converter {
  public:
   Cp936Converter() : cd_(iconv_open("CP936", "UTF-8")) {}
   ~Cp936Converter() {
-    if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+    if (cd_ != kOpenFailed) iconv_close(cd_);
   }
   Cp936Converter(const Cp936Converter&) = delete;
   Cp936Converter& operator=(const Cp936Converter&) = delete;
 
   std::optional<std::string> Convert(std::string_view in) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    if (cd_ == kOpenFailed) return std::nullopt;
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     std::string input(in);
     char out[8];
@@ -45,6 +45,8 @@ class Cp936Converter {
   }
 
  private:
+  // iconv_open's failure value, (iconv_t)-1.
+  inline static const iconv_t kOpenFailed = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
   iconv_t cd_;
 };
 

@@ -196,13 +196,13 @@ TEST_F(Combo, HitsOnAFrozenTargetOrAnAngelAreZeroAndUnderLastRallyTheyHeal) {
     t.player().fighter.Levels[2] = 1;
     t.computer().fighter.Health = 15000;
     t.computer().status[k.status] = 2;
-    std::vector<std::string> lines;
-    t.b.onLogWritten = [&lines](std::string_view text) { lines.emplace_back(text); };
+    std::vector<std::string> written;
+    t.b.onLogWritten = [&written](std::string_view text) { written.emplace_back(text); };
     StartCombo(t.b, Side::Player);
     for (int i = 0; i < 9; ++i) t.NoCrit();
     t.clock.Advance(3781);
-    ASSERT_EQ(lines.size(), 9u) << k.name;
-    EXPECT_EQ(lines[8], "【普通伤害】【第 9 斩】" + k.damage + "！") << k.name;
+    ASSERT_EQ(written.size(), 9u) << k.name;
+    EXPECT_EQ(written[8], "【普通伤害】【第 9 斩】" + k.damage + "！") << k.name;
     EXPECT_EQ(t.computer().fighter.Health, k.health) << k.name;
   }
 }

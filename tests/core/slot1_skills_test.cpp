@@ -20,7 +20,6 @@ namespace qf {
 namespace {
 
 using test::CastCase;
-using test::Draw;
 using test::kNoCrit;
 using test::Laid;
 using test::RunCast;

@@ -115,7 +115,7 @@ TEST(HudRedraw, BarsGrowFromTheirEndsUnclampedAndVanishAtZero) {
 std::string SlotKey(const QImage& image, Side side, int slot) {
   const QRgb shown = image.pixel(StatusSlotAt(side, slot).IconX + 16, 96);
   for (const StatusId id : kStatusIconChecks) {
-    const std::string key(StatusIconKey(id));
+    std::string key(StatusIconKey(id));
     if (shown == PictureColour(QString::fromStdString("Skills/ZD/" + key + ".png"))) return key;
   }
   return shown == kPicture ? "" : "?";
@@ -252,7 +252,7 @@ TEST(HudRedraw, TheFrameLiesOverTheLatestPicture) {
   auto pictureOf = [&](QRgb colour) {
     QImage picture(1007, 560, QImage::Format_RGB32);
     picture.fill(colour);
-    const QString path = hud.folder.filePath(QString::number(colour, 16) + ".png");
+    QString path = hud.folder.filePath(QString::number(colour, 16) + ".png");
     EXPECT_TRUE(picture.save(path));
     return path;
   };
