@@ -4,8 +4,8 @@
 #include <string>
 
 #include "actions/cast_frame.h"
-#include "assets/asset_names.h"
-#include "battle_window/form/hand_over.h"
+#include "actions/hand_over.h"
+#include "rules/asset_names.h"
 #include "rules/battle.h"
 #include "rules/health.h"
 

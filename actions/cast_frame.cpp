@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "assets/asset_names.h"
+#include "rules/asset_names.h"
 #include "rules/battle.h"
 #include "rules/health.h"
 

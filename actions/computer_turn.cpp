@@ -4,7 +4,7 @@
 #include "actions/lost_turns.h"
 #include "actions/normal_attack.h"
 #include "actions/skill_blocks.h"
-#include "assets/asset_names.h"
+#include "rules/asset_names.h"
 #include "rules/attribute_point.h"
 #include "rules/battle.h"
 #include "rules/skill_choice.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "assets/asset_names.h"
-#include "battle_window/form/hand_over.h"
+#include "actions/hand_over.h"
+#include "rules/asset_names.h"
 #include "rules/battle.h"
 #include "rules/damage.h"
 #include "rules/health.h"

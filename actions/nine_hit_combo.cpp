@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "battle_window/form/hand_over.h"
+#include "actions/hand_over.h"
 #include "rules/battle.h"
 #include "rules/by_level.h"
 #include "rules/damage.h"

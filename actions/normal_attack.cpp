@@ -4,7 +4,7 @@
 #include <string>
 
 #include "actions/cast_frame.h"
-#include "assets/asset_names.h"
+#include "rules/asset_names.h"
 #include "rules/battle.h"
 #include "rules/damage.h"
 #include "rules/health.h"

@@ -5,7 +5,7 @@
 #include "actions/lost_turns.h"
 #include "actions/normal_attack.h"
 #include "actions/skill_blocks.h"
-#include "assets/asset_names.h"
+#include "rules/asset_names.h"
 #include "rules/battle.h"
 #include "rules/cooldowns.h"
 

@@ -7,9 +7,9 @@
 
 #include <array>
 
-#include "assets/asset_names.h"
 #include "assets/gen_kit.h"
 #include "assets/gen_parts.h"
+#include "rules/asset_names.h"
 
 namespace qf::gen {
 namespace {

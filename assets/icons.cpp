@@ -8,9 +8,9 @@
 #include <cmath>
 #include <string>
 
-#include "assets/asset_names.h"
 #include "assets/gen_kit.h"
 #include "assets/gen_parts.h"
+#include "rules/asset_names.h"
 #include "rules/skill_choice.h"
 #include "rules/status.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/asset_names.h"
 #include "assets/gen_parts.h"
 #include "assets/synth.h"
+#include "rules/asset_names.h"
 
 namespace qf::gen {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "assets/asset_names.h"
 #include "assets/gen_kit.h"
 #include "assets/gen_parts.h"
 #include "assets/scenery.h"
+#include "rules/asset_names.h"
 
 namespace qf::gen {
 namespace {

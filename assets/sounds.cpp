@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "assets/asset_names.h"
 #include "assets/gen_parts.h"
 #include "assets/synth.h"
+#include "rules/asset_names.h"
 
 namespace qf::gen {
 namespace {

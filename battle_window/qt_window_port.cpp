@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QMouseEvent>
 
-#include "assets/asset_names.h"
 #include "battle_window/form/clicks.h"
 #include "battle_window/form/help_overlay.h"
 #include "graphics/drawing_start.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
+#include "rules/asset_names.h"
 #include "rules/battle.h"
 
 namespace qf {

@@ -1,6 +1,6 @@
 #include "rules/health.h"
 
-#include "assets/asset_names.h"
+#include "rules/asset_names.h"
 #include "rules/battle.h"
 
 namespace qf {

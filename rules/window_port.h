@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/message.h"
+#include "platform/core/music_player.h"
 #include "rules/side.h"
 
 namespace qf {
@@ -18,29 +20,6 @@ enum class LabelId {
   Label14,  // Main.Label14: the round number; writing it starts the round
   Label18,  // Main.Label18: the skill-point hint; a click switches the allocation mode
   CloseX,   // Main.CloseX: closes the help overlay
-};
-
-enum class MessageIcon { Information, Question, Critical, Warning };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageResult { Ok, Yes, No };
-
-struct Message {
-  std::string text;
-  std::string title;
-  MessageIcon icon = MessageIcon::Information;
-  MessageButtons buttons = MessageButtons::Ok;
-};
-
-// Main.WMP: the battle window's music player.
-class MusicPlayer {
- public:
-  virtual ~MusicPlayer() = default;
-  // A path relative to the program folder, with '/' separators.
-  virtual void SetUrl(const std::string& path) = 0;
-  virtual void SetVolume(int percent) = 0;
-  virtual void SetPlayCount(int count) = 0;
-  virtual void Play() = 0;
-  virtual void Stop() = 0;
 };
 
 class WindowPort {

@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "assets/asset_names.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/screen_place.h"
+#include "rules/asset_names.h"
 #include "rules/battle.h"
 
 namespace qf {

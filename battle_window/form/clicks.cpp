@@ -3,9 +3,9 @@
 #include <string>
 
 #include "actions/player_action.h"
-#include "assets/asset_names.h"
 #include "battle_window/form/help_overlay.h"
 #include "battle_window/form/leave_battle.h"
+#include "rules/asset_names.h"
 #include "rules/attribute_point.h"
 #include "rules/battle.h"
 #include "rules/cooldowns.h"

@@ -1,6 +1,6 @@
 #include "battle_window/form/help_overlay.h"
 
-#include "assets/asset_names.h"
+#include "rules/asset_names.h"
 #include "rules/battle.h"
 #include "rules/skill_point_hint.h"
 

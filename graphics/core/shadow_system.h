@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "graphics/core/shadow_geometry.h"
-#include "rules/window_port.h"
+#include "platform/core/message.h"
 
 namespace qf {
 

@@ -2,7 +2,7 @@
 // of a Chinese system (是 / 否, 确定).
 #pragma once
 
-#include "rules/window_port.h"
+#include "platform/core/message.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
-#include "rules/window_port.h"
+#include "platform/core/music_player.h"
 
 namespace qf {
 

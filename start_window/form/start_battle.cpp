@@ -2,9 +2,9 @@
 
 #include <variant>
 
-#include "assets/asset_names.h"
 #include "battle_window/form/battle_form.h"
 #include "platform/core/cp936.h"
+#include "rules/asset_names.h"
 #include "rules/battle.h"
 #include "rules/fighters_from_names.h"
 #include "rules/names.h"

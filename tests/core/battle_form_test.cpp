@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle_window/form/hand_over.h"
+#include "actions/hand_over.h"
 #include "start_window/form/start_battle.h"
 #include "tests/support/test_battle.h"
 

@@ -9,7 +9,7 @@
 #include "actions/computer_turn.h"
 #include "actions/player_action.h"
 #include "actions/skill_blocks.h"
-#include "assets/asset_names.h"
+#include "rules/asset_names.h"
 #include "rules/passive_catalogue.h"
 #include "rules/round_start.h"
 #include "rules/skill_catalogue.h"

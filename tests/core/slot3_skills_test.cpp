@@ -7,7 +7,7 @@
 #include "actions/computer_turn.h"
 #include "actions/player_action.h"
 #include "actions/skill_blocks.h"
-#include "assets/asset_names.h"
+#include "rules/asset_names.h"
 #include "tests/support/duel_fixture.h"
 
 namespace qf {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/asset_names.h"
+#include "rules/asset_names.h"
 #include "rules/skill_choice.h"
 #include "rules/status.h"
 

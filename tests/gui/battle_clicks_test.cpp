@@ -5,9 +5,9 @@
 #include <QImageReader>
 #include <QTest>
 
-#include "assets/asset_names.h"
 #include "battle_window/help_pictures.h"
 #include "platform/qt/program_folder.h"
+#include "rules/asset_names.h"
 #include "tests/support/message_box_answer.h"
 #include "tests/support/plain_fighters.h"
 #include "tests/support/qt_battle.h"

@@ -13,11 +13,11 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "assets/asset_names.h"
 #include "battle_window/form/leave_battle.h"
 #include "platform/core/random.h"
 #include "platform/core/virtual_clock.h"
 #include "platform/qt/fonts.h"
+#include "rules/asset_names.h"
 #include "start_window/game.h"
 #include "tests/support/message_box_answer.h"
 

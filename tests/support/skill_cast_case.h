@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "actions/skill_blocks.h"
-#include "assets/asset_names.h"
+#include "rules/asset_names.h"
 #include "rules/passive_catalogue.h"
 #include "rules/skill_choice.h"
 #include "tests/support/duel_fixture.h"

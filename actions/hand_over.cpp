@@ -1,4 +1,4 @@
-#include "battle_window/form/hand_over.h"
+#include "actions/hand_over.h"
 
 #include <string>
 
