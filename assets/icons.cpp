@@ -46,18 +46,14 @@ constexpr QRgb kDebuffRim = 0xe5403a;
 constexpr QRgb kPlainRim = 0x9a8f80;
 
 // The debuffs: what a cleanse removes, and the two that nothing removes.
-bool IsDebuff(StatusId id) {
-  return std::find(kCleansedStatuses.begin(), kCleansedStatuses.end(), id) != kCleansedStatuses.end() ||
-         id == FrostCurseTurns || id == StaticStormTurns;
-}
+bool IsDebuff(const StatusRow& row) { return row.cleansed || row.id == FrostCurseTurns || row.id == StaticStormTurns; }
 
 // Rim of an icon by the statuses shown under its key.
 Rim RimOfKey(std::string_view key) {
   bool buff = false, debuff = false;
-  for (int i = 0; i < kStatusCount; ++i) {
-    const auto id = static_cast<StatusId>(i);
-    if (StatusIconKey(id) != key) continue;
-    (IsDebuff(id) ? debuff : buff) = true;
+  for (const StatusRow& row : kStatusRows) {
+    if (row.iconKey != key) continue;
+    (IsDebuff(row) ? debuff : buff) = true;
   }
   if (buff && debuff) return Rim::BuffAndDebuff;
   if (debuff) return Rim::Debuff;
@@ -241,8 +237,8 @@ void MakeSkillIcons() {
 }
 
 void MakeStatusIcons() {
-  for (int i = 0; i < kStatusCount; ++i) {
-    const std::string_view key = StatusIconKey(static_cast<StatusId>(i));
+  for (const StatusRow& row : kStatusRows) {
+    const std::string_view key = row.iconKey;
     if (key.empty() || IsSkillKey(key)) continue;  // skill keys reuse the skill's icon
     const LetterKey& look = FindLetterKey(key);
     const Rim rim = RimOfKey(key);

@@ -2,6 +2,7 @@
 // remember what a status changed and must give back.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -23,9 +24,9 @@ enum StatusId : std::uint8_t {
   BattleSpiritTurns, GrowStacks, TotemCharge, DrunkenFistCharge, BerserkerStacks,
   FireShieldAmount, LiquidFireTurns, TimeLockTurns, VoodooActive, StaticStormTurns,
   BloodlustStacks,
+  kStatusCount  // the number of counters; not a status
 };
 // clang-format on
-constexpr int kStatusCount = 41;
 
 struct FighterStatus {
   std::array<Int16, kStatusCount> counters{};
@@ -33,40 +34,91 @@ struct FighterStatus {
   Int16 operator[](StatusId id) const { return counters[id]; }
 };
 
-// The icon under which a counter is shown while above 0 (a file name under the
-// status icon folder); empty for the one counter that is never shown.
-std::string_view StatusIconKey(StatusId id);
-
-// The counters counted down at each round start, in their order.
-// clang-format off
-constexpr std::array<StatusId, 27> kTickedStatuses = {
-    StunTurns, SilenceTurns, ArmorCorrodeTurns, ChemicalRageTurns, GhostShipTurns, HexTurns,
-    BlindTurns, FrozenTurns, FalsePromiseTurns, NatureAidTurns, GuardianAngelTurns,
-    GodStrengthTurns, PoisonTurns, LastRallyTurns, FrostCurseTurns, IgniteTurns,
-    DarkShieldTurns, WalrusAttackDownTurns, AssaultTurns, FearTurns, ChakraTurns,
-    EnrageTurns, OverloadTurns, BattleSpiritTurns, LiquidFireTurns, TimeLockTurns,
-    StaticStormTurns,
+// What the game does with one counter as a whole.
+struct StatusRow {
+  StatusId id;
+  std::string_view iconKey;  // the status icon's file name, shown while above 0; empty: never shown
+  bool ticked;               // counted down at each round start
+  bool cleansed;             // a debuff that a cleanse zeroes
+  bool purged;               // a buff that a purge zeroes
 };
-// clang-format on
 
-// The debuffs that a cleanse zeroes, in its order.
+// One row per counter, row k for the counter of id k.
 // clang-format off
-constexpr std::array<StatusId, 12> kCleansedStatuses = {
-    StunTurns, HexTurns, SilenceTurns, ArmorCorrodeTurns, BlindTurns, PoisonTurns,
-    IgniteTurns, FearTurns, WalrusAttackDownTurns, MistCurseStacks, LiquidFireTurns,
-    TimeLockTurns,
-};
+inline constexpr std::array<StatusRow, kStatusCount> kStatusRows = {{
+    // id                   icon     ticked  cleansed  purged
+    {StunTurns,             "YX",    true,   true,     false},
+    {SilenceTurns,          "CM",    true,   true,     false},
+    {ArmorCorrodeTurns,     "5",     true,   true,     false},
+    {ChemicalRageTurns,     "6",     true,   false,    true},
+    {GhostShipTurns,        "7",     true,   false,    true},
+    {HexTurns,              "8",     true,   true,     false},
+    {BlindTurns,            "10",    true,   true,     false},
+    {FrozenTurns,           "11",    true,   false,    true},
+    {FalsePromiseTurns,     "12",    true,   false,    true},
+    {NatureAidTurns,        "14",    true,   false,    true},
+    {GuardianAngelTurns,    "15",    true,   false,    true},
+    {GodStrengthTurns,      "16",    true,   false,    true},
+    {PoisonTurns,           "17",    true,   true,     false},
+    {LastRallyTurns,        "19",    true,   false,    true},
+    {FrostCurseTurns,       "21",    true,   false,    false},
+    {IgniteTurns,           "24",    true,   true,     false},
+    {DarkShieldTurns,       "25",    true,   false,    true},
+    {WalrusPunchReady,      "27",    false,  false,    false},
+    {WalrusAttackDownTurns, "27",    true,   true,     false},
+    {AssaultTurns,          "28",    true,   false,    true},
+    {FearTurns,             "29",    true,   true,     false},
+    {ChakraTurns,           "32",    true,   false,    true},
+    {EnrageTurns,           "33",    true,   false,    true},
+    {OverloadTurns,         "CFH",   true,   false,    true},
+    {MistCurseStacks,       "MA",    false,  true,     false},
+    {RebirthCharges,        "CS",    false,  false,    false},
+    {MightyBlowCharge,      "JLZJ",  false,  false,    true},
+    {BarrierLayers,         "LWDP",  false,  false,    false},
+    {BarrierRegenCount,     "",      false,  false,    false},
+    {ReactiveArmorLayers,   "HXHJ",  false,  false,    false},
+    {BattleSpiritTurns,     "ZY",    true,   false,    true},
+    {GrowStacks,            "ZD",    false,  false,    false},
+    {TotemCharge,           "QHTT",  false,  false,    true},
+    {DrunkenFistCharge,     "ZQ",    false,  false,    true},
+    {BerserkerStacks,       "KZSZX", false,  false,    false},
+    {FireShieldAmount,      "LHZ",   false,  false,    true},
+    {LiquidFireTurns,       "34",    true,   true,     false},
+    {TimeLockTurns,         "SJSD",  true,   true,     false},
+    {VoodooActive,          "38",    false,  false,    false},
+    {StaticStormTurns,      "39",    true,   false,    false},
+    {BloodlustStacks,       "SXKW",  false,  false,    false},
+}};
 // clang-format on
+static_assert(
+    [] {
+      for (int k = 0; k < kStatusCount; ++k) {
+        if (kStatusRows[k].id != k) return false;
+      }
+      return true;
+    }(),
+    "row k of kStatusRows must be the row of the counter with id k");
 
-// The buffs that a purge zeroes, in its order.
-// clang-format off
-constexpr std::array<StatusId, 18> kPurgedStatuses = {
-    ChemicalRageTurns, GhostShipTurns, FrozenTurns, FalsePromiseTurns, NatureAidTurns,
-    GuardianAngelTurns, GodStrengthTurns, LastRallyTurns, DarkShieldTurns, AssaultTurns,
-    ChakraTurns, EnrageTurns, OverloadTurns, MightyBlowCharge, BattleSpiritTurns,
-    TotemCharge, DrunkenFistCharge, FireShieldAmount,
-};
-// clang-format on
+// The ids of the rows whose field is set, in the counters' order; built once,
+// at compile time, so that the round start's tick walks only its own counters.
+template <bool StatusRow::*Field>
+constexpr auto StatusesWhere() {
+  constexpr auto kCount = static_cast<std::size_t>(
+      std::count_if(kStatusRows.begin(), kStatusRows.end(), [](const StatusRow& r) { return r.*Field; }));
+  std::array<StatusId, kCount> ids{};
+  auto next = ids.begin();
+  for (const StatusRow& r : kStatusRows) {
+    if (r.*Field) *next++ = r.id;
+  }
+  return ids;
+}
+inline constexpr auto kTickedStatuses = StatusesWhere<&StatusRow::ticked>();
+inline constexpr auto kCleansedStatuses = StatusesWhere<&StatusRow::cleansed>();
+inline constexpr auto kPurgedStatuses = StatusesWhere<&StatusRow::purged>();
+
+// The icon under which a counter is shown while above 0; empty for the one
+// counter that is never shown.
+constexpr std::string_view StatusIconKey(StatusId id) { return kStatusRows[id].iconKey; }
 
 // The attribute changes of the timed statuses, each given back exactly at its
 // expiry by the round start, which then zeroes it. A field holds the signed
