@@ -3,6 +3,7 @@
 // where the slots lie.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -23,7 +24,7 @@ struct StatusIconList {
 // The forty checks in their fixed order. It is not the order of the counters:
 // BloodlustStacks comes third, and BarrierRegenCount is never shown.
 // clang-format off
-inline constexpr std::array<StatusId, 40> kStatusIconChecks = {
+inline constexpr auto kStatusIconChecks = std::to_array<StatusId>({
     StunTurns, SilenceTurns, BloodlustStacks, ArmorCorrodeTurns, ChemicalRageTurns,
     GhostShipTurns, HexTurns, BlindTurns, FrozenTurns, FalsePromiseTurns,
     NatureAidTurns, GuardianAngelTurns, GodStrengthTurns, PoisonTurns, LastRallyTurns,
@@ -32,8 +33,17 @@ inline constexpr std::array<StatusId, 40> kStatusIconChecks = {
     MistCurseStacks, RebirthCharges, MightyBlowCharge, BarrierLayers, ReactiveArmorLayers,
     BattleSpiritTurns, GrowStacks, TotemCharge, DrunkenFistCharge, BerserkerStacks,
     FireShieldAmount, LiquidFireTurns, TimeLockTurns, VoodooActive, StaticStormTurns,
-};
+});
 // clang-format on
+static_assert(
+    [] {
+      for (const StatusRow& row : kStatusRows) {
+        const auto checks = std::count(kStatusIconChecks.begin(), kStatusIconChecks.end(), row.id);
+        if (checks != (row.iconKey.empty() ? 0 : 1)) return false;
+      }
+      return true;
+    }(),
+    "kStatusIconChecks must list every status that has an icon key exactly once, and no other");
 
 // Every counter above 0, in check order, into the first free slot; a status
 // that finds all seven slots taken is not shown.
