@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "rules/cooldowns.h"
 #include "rules/status.h"
@@ -15,9 +16,33 @@ FighterStatus AllAt(int value) {
   return s;
 }
 
+// The counters that the round start counts down, that a cleanse zeroes and
+// that a purge zeroes, written out.
+// clang-format off
+constexpr StatusId kTicked[] = {
+    StunTurns, SilenceTurns, ArmorCorrodeTurns, ChemicalRageTurns, GhostShipTurns, HexTurns,
+    BlindTurns, FrozenTurns, FalsePromiseTurns, NatureAidTurns, GuardianAngelTurns,
+    GodStrengthTurns, PoisonTurns, LastRallyTurns, FrostCurseTurns, IgniteTurns,
+    DarkShieldTurns, WalrusAttackDownTurns, AssaultTurns, FearTurns, ChakraTurns,
+    EnrageTurns, OverloadTurns, BattleSpiritTurns, LiquidFireTurns, TimeLockTurns,
+    StaticStormTurns,
+};
+constexpr StatusId kCleansed[] = {
+    StunTurns, HexTurns, SilenceTurns, ArmorCorrodeTurns, BlindTurns, PoisonTurns,
+    IgniteTurns, FearTurns, WalrusAttackDownTurns, MistCurseStacks, LiquidFireTurns,
+    TimeLockTurns,
+};
+constexpr StatusId kPurged[] = {
+    ChemicalRageTurns, GhostShipTurns, FrozenTurns, FalsePromiseTurns, NatureAidTurns,
+    GuardianAngelTurns, GodStrengthTurns, LastRallyTurns, DarkShieldTurns, AssaultTurns,
+    ChakraTurns, EnrageTurns, OverloadTurns, MightyBlowCharge, BattleSpiritTurns,
+    TotemCharge, DrunkenFistCharge, FireShieldAmount,
+};
+// clang-format on
+
 template <std::size_t N>
-bool In(const std::array<StatusId, N>& set, int id) {
-  return std::find(set.begin(), set.end(), static_cast<StatusId>(id)) != set.end();
+bool In(const StatusId (&set)[N], int id) {
+  return std::find(std::begin(set), std::end(set), static_cast<StatusId>(id)) != std::end(set);
 }
 
 TEST(Statuses, TickCleanseAndPurgeTouchExactlyTheirSets) {
@@ -30,11 +55,11 @@ TEST(Statuses, TickCleanseAndPurgeTouchExactlyTheirSets) {
   PurgeBuffs(purged);
   for (int id = 0; id < kStatusCount; ++id) {
     const auto s = static_cast<StatusId>(id);
-    const bool ticked = In(kTickedStatuses, id);
+    const bool ticked = In(kTicked, id);
     EXPECT_EQ(t.player().status[s], ticked ? 2 : 3) << id;
     EXPECT_EQ(t.computer().status[s], ticked ? 0 : 1) << id;
-    EXPECT_EQ(cleansed[s], In(kCleansedStatuses, id) ? 0 : 5) << id;
-    EXPECT_EQ(purged[s], In(kPurgedStatuses, id) ? 0 : 5) << id;
+    EXPECT_EQ(cleansed[s], In(kCleansed, id) ? 0 : 5) << id;
+    EXPECT_EQ(purged[s], In(kPurged, id) ? 0 : 5) << id;
   }
   // The frost curse and the static storm survive both.
   EXPECT_EQ(cleansed[FrostCurseTurns], 5);
