@@ -32,30 +32,67 @@ TEST_F(Health, StatusRulesAndBoundsOfDamageAndHeals) {
     const char* what;
     Op op;
     long long health, healthMax, amount;
-    int lastRally, falsePromise, rebirth, frost, godStrength;
+    int lastRally = 0, falsePromise = 0, rebirth = 0, frost = 0, godStrength = 0;
     long long healthAfter, amountAfter;
-    int rebirthAfter;
+    int rebirthAfter = 0;
   };
   const long long kMax32 = std::numeric_limits<int32_t>::max();
+  // A status left out is 0, and so is the rebirth charges' expected count.
+  // clang-format off
   const Case cases[] = {
-      {"a hit below the health", Op::Deal, 1000, 5000, 999, 0, 0, 0, 0, 0, 1, 999, 0},
-      {"a hit of exactly the health is lethal", Op::Deal, 1000, 5000, 1000, 0, 0, 0, 0, 0, 0, 1000, 0},
-      {"false promise leaves 1 and keeps the charges", Op::Deal, 1000, 5000, 4000, 0, 1, 2, 0, 0, 1, 4000, 2},
-      {"a rebirth charge leaves 1", Op::Deal, 1000, 5000, 1000, 0, 0, 2, 0, 0, 1, 1000, 1},
-      {"last rally with false promise heals twice", Op::Deal, 1000, 5000, 500, 1, 1, 0, 0, 0, 2000, 1000, 0},
-      {"last rally under the frost curse heals 0", Op::Deal, 1000, 5000, 500, 1, 1, 0, 1, 0, 1000, 0, 0},
-      {"last rally takes the god strength bonus", Op::Deal, 1000, 5000, 600, 1, 0, 0, 0, 1, 1660, 660, 0},
-      {"a negative hit deals 0", Op::Deal, 1000, 5000, -50, 0, 0, 0, 0, 0, 1000, 0, 0},
-      {"a negative hit under last rally heals 0", Op::Deal, 1000, 5000, -50, 1, 0, 0, 0, 0, 1000, 0, 0},
-      {"the largest hit ends at 0", Op::Deal, 1000, 5000, kMax32, 0, 0, 0, 0, 0, 0, kMax32, 0},
-      {"god strength 600", Op::Heal, 1000, 5000, 600, 0, 0, 0, 0, 1, 1660, 660, 0},
-      {"god strength 605", Op::Heal, 1000, 5000, 605, 0, 0, 0, 0, 1, 1665, 665, 0},
-      {"the cap keeps the amount", Op::Heal, 4900, 5000, 600, 0, 0, 0, 0, 0, 5000, 600, 0},
-      {"a heal above the maximum lowers to it", Op::Heal, 6000, 5000, 10, 0, 0, 0, 0, 0, 5000, 10, 0},
-      {"the frost curse blocks the heal", Op::Heal, 1000, 5000, 600, 0, 1, 0, 1, 1, 1000, 0, 0},
-      {"a negative heal changes no health", Op::Heal, 6000, 5000, -50, 0, 0, 0, 0, 0, 6000, 0, 0},
-      {"a doubled heal saturates", Op::Heal, 1000, 5000, 2'000'000'000, 0, 1, 0, 0, 0, 5000, kMax32, 0},
+      {.what = "a hit below the health", .op = Op::Deal,
+       .health = 1000, .healthMax = 5000, .amount = 999,
+       .healthAfter = 1, .amountAfter = 999},
+      {.what = "a hit of exactly the health is lethal", .op = Op::Deal,
+       .health = 1000, .healthMax = 5000, .amount = 1000,
+       .healthAfter = 0, .amountAfter = 1000},
+      {.what = "false promise leaves 1 and keeps the charges", .op = Op::Deal,
+       .health = 1000, .healthMax = 5000, .amount = 4000, .falsePromise = 1, .rebirth = 2,
+       .healthAfter = 1, .amountAfter = 4000, .rebirthAfter = 2},
+      {.what = "a rebirth charge leaves 1", .op = Op::Deal,
+       .health = 1000, .healthMax = 5000, .amount = 1000, .rebirth = 2,
+       .healthAfter = 1, .amountAfter = 1000, .rebirthAfter = 1},
+      {.what = "last rally with false promise heals twice", .op = Op::Deal,
+       .health = 1000, .healthMax = 5000, .amount = 500, .lastRally = 1, .falsePromise = 1,
+       .healthAfter = 2000, .amountAfter = 1000},
+      {.what = "last rally under the frost curse heals 0", .op = Op::Deal,
+       .health = 1000, .healthMax = 5000, .amount = 500, .lastRally = 1, .falsePromise = 1, .frost = 1,
+       .healthAfter = 1000, .amountAfter = 0},
+      {.what = "last rally takes the god strength bonus", .op = Op::Deal,
+       .health = 1000, .healthMax = 5000, .amount = 600, .lastRally = 1, .godStrength = 1,
+       .healthAfter = 1660, .amountAfter = 660},
+      {.what = "a negative hit deals 0", .op = Op::Deal,
+       .health = 1000, .healthMax = 5000, .amount = -50,
+       .healthAfter = 1000, .amountAfter = 0},
+      {.what = "a negative hit under last rally heals 0", .op = Op::Deal,
+       .health = 1000, .healthMax = 5000, .amount = -50, .lastRally = 1,
+       .healthAfter = 1000, .amountAfter = 0},
+      {.what = "the largest hit ends at 0", .op = Op::Deal,
+       .health = 1000, .healthMax = 5000, .amount = kMax32,
+       .healthAfter = 0, .amountAfter = kMax32},
+      {.what = "god strength 600", .op = Op::Heal,
+       .health = 1000, .healthMax = 5000, .amount = 600, .godStrength = 1,
+       .healthAfter = 1660, .amountAfter = 660},
+      {.what = "god strength 605", .op = Op::Heal,
+       .health = 1000, .healthMax = 5000, .amount = 605, .godStrength = 1,
+       .healthAfter = 1665, .amountAfter = 665},
+      {.what = "the cap keeps the amount", .op = Op::Heal,
+       .health = 4900, .healthMax = 5000, .amount = 600,
+       .healthAfter = 5000, .amountAfter = 600},
+      {.what = "a heal above the maximum lowers to it", .op = Op::Heal,
+       .health = 6000, .healthMax = 5000, .amount = 10,
+       .healthAfter = 5000, .amountAfter = 10},
+      {.what = "the frost curse blocks the heal", .op = Op::Heal,
+       .health = 1000, .healthMax = 5000, .amount = 600, .falsePromise = 1, .frost = 1, .godStrength = 1,
+       .healthAfter = 1000, .amountAfter = 0},
+      {.what = "a negative heal changes no health", .op = Op::Heal,
+       .health = 6000, .healthMax = 5000, .amount = -50,
+       .healthAfter = 6000, .amountAfter = 0},
+      {.what = "a doubled heal saturates", .op = Op::Heal,
+       .health = 1000, .healthMax = 5000, .amount = 2'000'000'000, .falsePromise = 1,
+       .healthAfter = 5000, .amountAfter = kMax32},
   };
+  // clang-format on
   for (const Case& c : cases) {
     test::TestBattle fresh;
     Combatant& p = fresh.player();
