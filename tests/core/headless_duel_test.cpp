@@ -71,15 +71,17 @@ TEST(HeadlessDuel, AScriptedDuelsWholeLogAndTiming) {
   const std::string want((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(want.empty());
   EXPECT_EQ(got, want);
-  EXPECT_TRUE(want.find("3001 【普通伤害】李四拿起键盘对着张三一顿狂敲，造成519点伤害。\n"
-                        "3301 【暴击伤害】张三抡起锤子对李四一顿猛砸，造成720点伤害。\n"
-                        "6301 【第2回合】\n") != std::string::npos);
-  EXPECT_TRUE(want.find("29409 李四使用了黑魔法，将张三变成一只小青蛙，持续2回合。\n"
-                        "31909 张三处于懵逼的状态，本回合不做行动！\n") != std::string::npos);
-  EXPECT_TRUE(want.find("48114 李四召唤出了闪瞎眼的圣光，为自己恢复了2233点气血，并永久提升防御力3点。\n"
-                        "50614 【暴击伤害】张三抡起锤子对李四一顿猛砸，造成714点伤害。\n") != std::string::npos);
-  EXPECT_TRUE(want.find("77821 李四化身全能骑士，召唤出了守护天使，免疫物理攻击且降低技能伤害20%，持续3回合。\n"
-                        "80321 李四有守护天使庇护，面对普通攻击毫发无伤。\n") != std::string::npos);
+  // The turning points, in the duel's own log, so that a golden file written
+  // anew from a moved duel does not hide the move.
+  EXPECT_TRUE(got.find("3001 【普通伤害】李四拿起键盘对着张三一顿狂敲，造成519点伤害。\n"
+                       "3301 【暴击伤害】张三抡起锤子对李四一顿猛砸，造成720点伤害。\n"
+                       "6301 【第2回合】\n") != std::string::npos);
+  EXPECT_TRUE(got.find("29409 李四使用了黑魔法，将张三变成一只小青蛙，持续2回合。\n"
+                       "31909 张三处于懵逼的状态，本回合不做行动！\n") != std::string::npos);
+  EXPECT_TRUE(got.find("48114 李四召唤出了闪瞎眼的圣光，为自己恢复了2233点气血，并永久提升防御力3点。\n"
+                       "50614 【暴击伤害】张三抡起锤子对李四一顿猛砸，造成714点伤害。\n") != std::string::npos);
+  EXPECT_TRUE(got.find("77821 李四化身全能骑士，召唤出了守护天使，免疫物理攻击且降低技能伤害20%，持续3回合。\n"
+                       "80321 李四有守护天使庇护，面对普通攻击毫发无伤。\n") != std::string::npos);
   EXPECT_EQ(duel.Victories(), (std::vector<std::string>{"恭喜【李四】获得了胜利！"}));
 }
 
