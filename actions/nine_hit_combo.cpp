@@ -7,7 +7,7 @@
 #include "rules/by_level.h"
 #include "rules/damage.h"
 #include "rules/health.h"
-#include "rules/passive_catalogue.h"
+#include "rules/skill_ids.h"
 
 namespace qf {
 

@@ -5,7 +5,7 @@
 #include "rules/battle.h"
 #include "rules/by_level.h"
 #include "rules/health.h"
-#include "rules/passive_catalogue.h"
+#include "rules/skill_ids.h"
 
 namespace qf {
 

@@ -4,15 +4,9 @@
 #include <array>
 
 #include "platform/core/arith.h"
+#include "rules/skill_ids.h"
 
 namespace qf {
-
-// Passive skill ids 0–39: Passive1 holds 0–9 or 20–29, Passive2 10–19 or 30–39.
-using PassiveId = int;
-// Active skill ids: 1–39 the skills, 0 the normal attack.
-using SkillId = int;
-constexpr PassiveId kNoPassive = -1;
-constexpr SkillId kNormalAttack = 0;
 
 struct Fighter {
   Int32 Health, HealthMax, Magic, MagicMax;

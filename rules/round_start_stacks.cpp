@@ -2,8 +2,8 @@
 // stacks and charges that grow with the rounds, and regeneration.
 #include "rules/battle.h"
 #include "rules/health.h"
-#include "rules/passive_catalogue.h"
 #include "rules/round_start_steps.h"
+#include "rules/skill_ids.h"
 
 namespace qf {
 
