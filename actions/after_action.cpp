@@ -8,6 +8,7 @@
 #include "rules/asset_names.h"
 #include "rules/battle.h"
 #include "rules/health.h"
+#include "rules/skill_ids.h"
 
 namespace qf {
 
@@ -16,19 +17,19 @@ namespace {
 // 海妖外壳 of the foe after a skill: a big hit cleanses the foe.
 void SeaMonsterShellCleanse(Battle& b, Side actor) {
   const Side foe = Foe(actor);
-  if (b[foe].fighter.Passive1 == 20 && b.hit.Damage >= 1200) CleanseDebuffs(b[foe].status);
+  if (b[foe].fighter.Passive1 == PassiveSkill::SeaMonsterShell && b.hit.Damage >= 1200) CleanseDebuffs(b[foe].status);
 }
 
 // 超负荷: a cast charges the next hit.
 void Overload(Battle& b, Side actor) {
-  if (b[actor].fighter.Passive1 != 0) return;
+  if (b[actor].fighter.Passive1 != PassiveSkill::Overload) return;
   b[actor].effects.OverloadCharged = true;
   b[actor].status[OverloadTurns] = 4;
 }
 
 // 精气光环: 150 magic, 20 in 100.
 void EssenceAura(Battle& b, Side actor) {
-  if (b[actor].fighter.Passive1 != 4) return;
+  if (b[actor].fighter.Passive1 != PassiveSkill::EssenceAura) return;
   if (!b.rng.Percent(20)) return;
   RestoreMana(b, actor, 150);
   b.Log({b.Name(actor), "本回合因精气光环恢复150点魔法值。"});
@@ -37,7 +38,7 @@ void EssenceAura(Battle& b, Side actor) {
 // 盛宴: a fifth of the hit as health.
 void Feast(Battle& b, Side actor) {
   const Combatant& c = b[actor];
-  if (c.fighter.Passive2 != 11 || c.status[FrostCurseTurns] != 0 || b.hit.Damage == 0) return;
+  if (c.fighter.Passive2 != PassiveSkill::Feast || c.status[FrostCurseTurns] != 0 || b.hit.Damage == 0) return;
   Int32 amount = Int(b.hit.Damage * 0.2);
   RestoreHealth(b, actor, amount);
   b.Log({b.Name(actor), "本回合因盛宴恢复", Decimal(Int(b.hit.Damage * 0.2)), "点气血。"});
@@ -45,7 +46,7 @@ void Feast(Battle& b, Side actor) {
 
 // 时间锁定: the foe is stunned and its cooldowns stand still, 20 in 100.
 void TimeLock(Battle& b, Side actor) {
-  if (b[actor].fighter.Passive2 != 12) return;
+  if (b[actor].fighter.Passive2 != PassiveSkill::TimeLock) return;
   if (!b.rng.Percent(20)) return;
   const Side foe = Foe(actor);
   b.hit.TimeLockSoundPending = true;
@@ -57,7 +58,7 @@ void TimeLock(Battle& b, Side actor) {
 
 // 能量转移: one point of a drawn attribute moves from the foe to the actor.
 void EnergyTransfer(Battle& b, Side actor) {
-  if (b[actor].fighter.Passive1 != 5) return;
+  if (b[actor].fighter.Passive1 != PassiveSkill::EnergyTransfer) return;
   const Side foe = Foe(actor);
   const int k = b.rng.Draw(1, 5);
   auto attribute = [k](Fighter& f) -> Int16& {
@@ -81,7 +82,7 @@ void EnergyTransfer(Battle& b, Side actor) {
 // first still stands.
 void RenewBattleSpirit(Battle& b, Side actor) {
   Combatant& c = b[actor];
-  if (c.fighter.Passive2 != 31) return;
+  if (c.fighter.Passive2 != PassiveSkill::BattleSpirit) return;
   if (!c.effects.BattleSpiritActive) {
     c.effects.BattleSpiritActive = true;
     ApplyTimedChange(c.fighter.Attack, c.effects.Applied.BattleSpiritAttack, 30);
@@ -97,20 +98,20 @@ void PlayerActionSound(Battle& b, SkillId id, AttackCharges used, bool castFaile
   const bool soundOn = b.port.SoundOn();
   const bool plain = id == kNormalAttack && b.hit.PlayerActionSoundOn;
   if (plain && used.mightyBlow) {
-    b.PlaySound(PassiveAttackSound(25));
-  } else if (plain && p.Passive1 == 29) {
-    b.PlaySound(PassiveAttackSound(29));
+    b.PlaySound(PassiveAttackSound(PassiveSkill::MightyBlow));
+  } else if (plain && p.Passive1 == PassiveSkill::WisdomBlade) {
+    b.PlaySound(PassiveAttackSound(PassiveSkill::WisdomBlade));
   } else if (b.hit.TimeLockSoundPending && b.hit.PlayerActionSoundOn) {
     if (soundOn) {
-      b.PlaySound(PassiveAttackSound(12));
+      b.PlaySound(PassiveAttackSound(PassiveSkill::TimeLock));
       b.hit.TimeLockSoundPending = false;
     }
-  } else if (plain && p.Passive2 == 32) {
-    b.PlaySound(PassiveAttackSound(32));
-  } else if (plain && p.Passive2 == 33) {
-    b.PlaySound(PassiveAttackSound(33));
+  } else if (plain && p.Passive2 == PassiveSkill::FlashingBlades) {
+    b.PlaySound(PassiveAttackSound(PassiveSkill::FlashingBlades));
+  } else if (plain && p.Passive2 == PassiveSkill::MightySwing) {
+    b.PlaySound(PassiveAttackSound(PassiveSkill::MightySwing));
   } else if (plain && used.totem) {
-    b.PlaySound(PassiveAttackSound(35));
+    b.PlaySound(PassiveAttackSound(PassiveSkill::EmpowerTotem));
   } else if (!plain) {
     if (b.hit.PlayerActionSoundOn && !castFailed) b.PlaySound(SkillSound(id));
   } else if (soundOn) {
@@ -173,18 +174,18 @@ void ComputerAttackStart(Battle& b) {
   if (!b.port.SoundOn()) return;
   const Combatant& c = b[Side::Computer];
   if (c.status[MightyBlowCharge] > 0) {
-    b.PlaySound(PassiveAttackSound(25));
-  } else if (c.fighter.Passive1 == 29) {
-    b.PlaySound(PassiveAttackSound(29));
+    b.PlaySound(PassiveAttackSound(PassiveSkill::MightyBlow));
+  } else if (c.fighter.Passive1 == PassiveSkill::WisdomBlade) {
+    b.PlaySound(PassiveAttackSound(PassiveSkill::WisdomBlade));
   } else if (b.hit.TimeLockSoundPending) {
-    b.PlaySound(PassiveAttackSound(12));
+    b.PlaySound(PassiveAttackSound(PassiveSkill::TimeLock));
     b.hit.TimeLockSoundPending = false;
-  } else if (c.fighter.Passive2 == 32) {
-    b.PlaySound(PassiveAttackSound(32));
-  } else if (c.fighter.Passive2 == 33) {
-    b.PlaySound(PassiveAttackSound(33));
-  } else if (c.fighter.Passive2 == 35 && c.status[TotemCharge] > 0) {
-    b.PlaySound(PassiveAttackSound(35));
+  } else if (c.fighter.Passive2 == PassiveSkill::FlashingBlades) {
+    b.PlaySound(PassiveAttackSound(PassiveSkill::FlashingBlades));
+  } else if (c.fighter.Passive2 == PassiveSkill::MightySwing) {
+    b.PlaySound(PassiveAttackSound(PassiveSkill::MightySwing));
+  } else if (c.fighter.Passive2 == PassiveSkill::EmpowerTotem && c.status[TotemCharge] > 0) {
+    b.PlaySound(PassiveAttackSound(PassiveSkill::EmpowerTotem));
   } else {
     b.PlaySound(kNormalAttackSounds[b.rng.Draw(1, 3) - 1]);
   }

@@ -5,6 +5,7 @@
 #include "rules/asset_names.h"
 #include "rules/battle.h"
 #include "rules/health.h"
+#include "rules/skill_ids.h"
 
 namespace qf {
 
@@ -53,7 +54,7 @@ void StoreCooldown(Battle& b, Side caster, SkillId id, long long stored) {
 }
 
 void Multicast(Battle& b, Side caster, Side holder, StatusId counter, long long extra) {
-  if (b[caster].fighter.Passive2 != 15) return;
+  if (b[caster].fighter.Passive2 != PassiveSkill::Multicast) return;
   if (!b.rng.Percent(25)) return;
   b[holder].status[counter] += extra;
   b.Log("多重施法使得持续的回合数翻倍了！");
@@ -61,7 +62,7 @@ void Multicast(Battle& b, Side caster, Side holder, StatusId counter, long long 
 
 void Refraction(Battle& b, Side caster) {
   const Side target = Foe(caster);
-  if (b[target].fighter.Passive1 != 3) {
+  if (b[target].fighter.Passive1 != PassiveSkill::Refraction) {
     DealDamage(b, target, b.hit.Damage);
     return;
   }
@@ -74,7 +75,7 @@ void Refraction(Battle& b, Side caster) {
 
 void Counter(Battle& b, Side caster) {
   const Side target = Foe(caster);
-  if (b[target].fighter.Passive2 != 10) return;
+  if (b[target].fighter.Passive2 != PassiveSkill::Counterattack) return;
   if (!b.rng.Percent(15)) return;
   b.Log({b.Name(target), "受到攻击后回手就是一巴掌，", b.Name(caster), "受到等额", Decimal(b.hit.Damage), "点伤害。"});
   DealDamage(b, caster, b.hit.Damage);

@@ -8,6 +8,7 @@
 #include "rules/battle.h"
 #include "rules/damage.h"
 #include "rules/health.h"
+#include "rules/skill_ids.h"
 
 namespace qf {
 
@@ -39,7 +40,7 @@ void LogAttack(Battle& b, Side attacker, long long damage) {
 
 // 海妖外壳 of the target: a flat block, then a cleanse after a big hit.
 void SeaMonsterShell(Battle& b, Side target, long long strengthFactor) {
-  if (b[target].fighter.Passive1 != 20) return;
+  if (b[target].fighter.Passive1 != PassiveSkill::SeaMonsterShell) return;
   b.hit.Damage -= strengthFactor * b[target].fighter.Strength;
   if (b.hit.Damage < 0) b.hit.Damage = 0;
   if (b.hit.Damage >= 1200) CleanseDebuffs(b[target].status);
@@ -81,21 +82,21 @@ AttackCharges PlainAttack(Battle& b, Side attacker) {
   AdjustDamage(b, attacker);
 
   SeaMonsterShell(b, target, 3);
-  if (a.fighter.Passive1 == 29) b.hit.Damage += 3 * a.fighter.Intelligence;
-  if (a.fighter.Passive2 == 32) b.hit.Damage += 3 * a.fighter.Agility;
-  if (a.fighter.Passive2 == 33) b.hit.Damage += 3 * a.fighter.Strength;
-  if (a.fighter.Passive2 == 35 && a.status[TotemCharge] > 0) {
+  if (a.fighter.Passive1 == PassiveSkill::WisdomBlade) b.hit.Damage += 3 * a.fighter.Intelligence;
+  if (a.fighter.Passive2 == PassiveSkill::FlashingBlades) b.hit.Damage += 3 * a.fighter.Agility;
+  if (a.fighter.Passive2 == PassiveSkill::MightySwing) b.hit.Damage += 3 * a.fighter.Strength;
+  if (a.fighter.Passive2 == PassiveSkill::EmpowerTotem && a.status[TotemCharge] > 0) {
     b.hit.Damage = 2 * b.hit.Damage;
     a.status[TotemCharge] -= 1;
     used.totem = true;
   }
-  if (a.fighter.Passive1 == 25 && a.status[MightyBlowCharge] > 0) {
+  if (a.fighter.Passive1 == PassiveSkill::MightyBlow && a.status[MightyBlowCharge] > 0) {
     b.hit.Damage += 15 * a.fighter.Strength;
     t.status[StunTurns] += 1 + OpponentFirstBonus(b, attacker);
     a.status[MightyBlowCharge] -= 1;
     used.mightyBlow = true;
   }
-  if (a.fighter.Passive1 == 21) MistCurse(b, attacker);
+  if (a.fighter.Passive1 == PassiveSkill::MistCurse) MistCurse(b, attacker);
   if (a.status[EnrageTurns] > 0) b.hit.Damage = Round(b.hit.Damage * EnrageFactor(a.fighter.Level(3)));
 
   if (t.status[GuardianAngelTurns] >= 1 || t.status[FrozenTurns] >= 1) {
@@ -103,7 +104,7 @@ AttackCharges PlainAttack(Battle& b, Side attacker) {
     b.Log({b.Name(target), (t.status[GuardianAngelTurns] >= 1 ? "有守护天使庇护，面对普通攻击毫发无伤。"
                                                               : "处于冰封状态，普通攻击对其无效。")});
     DealDamage(b, target, b.hit.Damage);
-  } else if (t.fighter.Passive1 == 3) {
+  } else if (t.fighter.Passive1 == PassiveSkill::Refraction) {
     LogAttack(b, attacker, Int(b.hit.Damage * 0.9));
     Refraction(b, attacker);
     b.hit.RefractionApplied = true;
@@ -126,7 +127,7 @@ void ChargedPunch(Battle& b, Side attacker) {
   Combatant& a = b[attacker];
   Combatant& t = b[target];
   if (attacker == Side::Player) b.hit.PlayerActionSoundOn = false;
-  b.PlaySound(SkillSound(27));
+  b.PlaySound(SkillSound(ActiveSkill::WalrusPunch));
   b.hit.Damage =
       Round((Int(b.rng.Next() * 101) + 2.5 * a.fighter.Attack + 100) * 2.5 * (a.fighter.Strength / 200.0 + 1));
   SeaMonsterShell(b, target, 5);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/skill_ids.h"
+
 namespace qf {
 
 struct BackgroundChoice {
@@ -46,21 +48,21 @@ inline constexpr std::array<std::string_view, 3> kNormalAttackSounds = {"普通�
                                                                         "普通攻击_3.wav"};
 
 struct PassiveSound {
-  int passiveId;
+  PassiveId passiveId;
   std::string_view file;  // within the Sounds folder
 };
 // Normal attacks shaped by a passive sound like that passive.
 inline constexpr std::array<PassiveSound, 6> kPassiveAttackSounds = {{
-    {12, "时间锁定.wav"},
-    {25, "巨力重击.wav"},
-    {29, "智慧之刃.wav"},
-    {32, "刀光剑影.wav"},
-    {33, "巨力挥舞.wav"},
-    {35, "强化图腾.wav"},
+    {PassiveSkill::TimeLock, "时间锁定.wav"},
+    {PassiveSkill::MightyBlow, "巨力重击.wav"},
+    {PassiveSkill::WisdomBlade, "智慧之刃.wav"},
+    {PassiveSkill::FlashingBlades, "刀光剑影.wav"},
+    {PassiveSkill::MightySwing, "巨力挥舞.wav"},
+    {PassiveSkill::EmpowerTotem, "强化图腾.wav"},
 }};
 
 // The sound of a normal attack shaped by this passive.
-constexpr std::string_view PassiveAttackSound(int passiveId) {
+constexpr std::string_view PassiveAttackSound(PassiveId passiveId) {
   for (const PassiveSound& s : kPassiveAttackSounds) {
     if (s.passiveId == passiveId) return s.file;
   }

@@ -5,6 +5,7 @@
 
 #include "rules/battle.h"
 #include "rules/names.h"
+#include "rules/skill_ids.h"
 
 namespace qf {
 
@@ -51,7 +52,7 @@ void GenerateAttributes(Battle& b, Side side) {
 
   f.Health = Int(c[0] * 0.8) + (n > 2 ? Int(c[1] * rule.secondHealthFactor) : 0) + 15000;
   f.HealthMax = f.Health;
-  if (f.Passive1 == 26) {
+  if (f.Passive1 == PassiveSkill::BedrockAura) {
     f.HealthMax = Round(f.HealthMax * 1.1);
     f.Health = f.HealthMax;
   }
@@ -85,26 +86,26 @@ void GenerateAttributes(Battle& b, Side side) {
   f.MagicPerPixel = f.Magic / 200.0;
 
   // The passive adjustments, in their fixed order.
-  if (f.Passive2 == 14) f.Defence = Round(f.Defence * 1.3);
-  if (foe.Passive1 == 1) {
+  if (f.Passive2 == PassiveSkill::RuggedExterior) f.Defence = Round(f.Defence * 1.3);
+  if (foe.Passive1 == PassiveSkill::DegenerationAura) {
     f.Attack -= 8;
     f.Defence -= 8;
     f.Strength -= 8;
     f.Agility -= 8;
     f.Intelligence -= 8;
   }
-  if (foe.Passive1 == 2) f.Defence -= 60;
-  if (f.Passive1 == 22) f.Attack += 2 * f.Agility;
-  if (f.Passive1 == 23) f.Strength += 10;
-  if (f.Passive1 == 27) f.Defence += 80;
-  if (f.Passive1 == 28) {
+  if (foe.Passive1 == PassiveSkill::NaturalOrder) f.Defence -= 60;
+  if (f.Passive1 == PassiveSkill::ArcherTalent) f.Attack += 2 * f.Agility;
+  if (f.Passive1 == PassiveSkill::DragonBlood) f.Strength += 10;
+  if (f.Passive1 == PassiveSkill::TombGuardCloak) f.Defence += 80;
+  if (f.Passive1 == PassiveSkill::FeralDrive) {
     f.Strength += 6;
     f.Agility += 6;
   }
-  if (f.Passive1 == 29) f.Intelligence += 5;
-  if (f.Passive2 == 32) f.Agility += 5;
-  if (f.Passive2 == 33) f.Strength += 5;
-  if (f.Passive2 == 34) f.Agility -= 10;
+  if (f.Passive1 == PassiveSkill::WisdomBlade) f.Intelligence += 5;
+  if (f.Passive2 == PassiveSkill::FlashingBlades) f.Agility += 5;
+  if (f.Passive2 == PassiveSkill::MightySwing) f.Strength += 5;
+  if (f.Passive2 == PassiveSkill::Grow) f.Agility -= 10;
 
   for (const char* preset : kPresetNames) {
     if (name == preset) ApplyPreset(f);

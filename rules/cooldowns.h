@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/core/arith.h"
-#include "rules/fighter.h"
+#include "rules/skill_ids.h"
 
 namespace qf {
 
@@ -18,7 +18,7 @@ struct CooldownTable {
 
   static std::optional<int> CellOf(SkillId id) {
     if (id >= 1 && id <= 37) return id - 1;
-    if (id == 39) return 37;
+    if (id == ActiveSkill::StaticStorm) return 37;
     return std::nullopt;
   }
   // The skill's counter; 0 for a skill without a cell.

@@ -4,6 +4,7 @@
 
 #include "rules/battle.h"
 #include "rules/names.h"
+#include "rules/skill_ids.h"
 
 namespace qf {
 
@@ -32,8 +33,8 @@ void ChoosePassives(Battle& b, Side side) {
   const int q = codes.back();
   c.fighter.Passive1 = (Digit(p, 4) % 2 == 1 ? 20 : 0) + Digit(p, 3);
   c.fighter.Passive2 = (Digit(q, 4) % 2 == 1 ? 30 : 10) + Digit(q, 2);
-  if (c.fighter.Passive1 == 24) c.status[RebirthCharges] = 6;
-  if (c.fighter.Passive1 == 27) c.status[BarrierLayers] = 4;
+  if (c.fighter.Passive1 == PassiveSkill::Rebirth) c.status[RebirthCharges] = 6;
+  if (c.fighter.Passive1 == PassiveSkill::TombGuardCloak) c.status[BarrierLayers] = 4;
 }
 
 void ChooseSkills(Battle& b, Side side) {

@@ -38,8 +38,6 @@ constexpr PassiveBox kPassiveBoxes[] = {
     {{923, 955, 80, 112}, Side::Computer, 2},
 };
 
-constexpr SkillId kVoodoo = 38;
-
 void ClearSelection(Battle& b) {
   b.window.SelectedAction = kSlotNone;
   b.lookup.SkillDetailTitle.clear();
@@ -120,7 +118,7 @@ bool SwitchVoodoo(Battle& b) {
   const bool on = p.status[VoodooActive] == 0;
   p.status[VoodooActive] = on ? 1 : 0;
   ClearSelection(b);
-  if (on) b.PlaySound(SkillSound(kVoodoo));
+  if (on) b.PlaySound(SkillSound(ActiveSkill::VoodooRestoration));
   b.RequestRedraw();
   return false;
 }
@@ -142,7 +140,7 @@ bool SkillBarClick(Battle& b, int x, int y) {
     } else if (b.window.SelectedAction != slot) {
       Select(b, slot, f.Skill(slot));
       return true;
-    } else if (slot == 2 && f.Skill(2) == kVoodoo) {
+    } else if (slot == 2 && f.Skill(2) == ActiveSkill::VoodooRestoration) {
       if (SwitchVoodoo(b)) return true;
     } else {
       Act(b);
