@@ -6,6 +6,7 @@
 #include "actions/cast_frame.h"
 #include "rules/asset_names.h"
 #include "rules/battle.h"
+#include "rules/by_level.h"
 #include "rules/damage.h"
 #include "rules/health.h"
 #include "rules/skill_ids.h"
@@ -64,11 +65,6 @@ void MistCurse(Battle& b, Side attacker) {
   b.Log({"魔霭诅咒生效了！", b.Name(target), "全属性降低2点并眩晕2回合。"});
 }
 
-double EnrageFactor(long long level) {
-  static constexpr std::array<double, 4> kFactors = {1.5, 1.8, 2.1, 2.4};
-  return level >= 1 && level <= 4 ? kFactors[level - 1] : 1.0;
-}
-
 }  // namespace
 
 AttackCharges PlainAttack(Battle& b, Side attacker) {
@@ -97,7 +93,8 @@ AttackCharges PlainAttack(Battle& b, Side attacker) {
     used.mightyBlow = true;
   }
   if (a.fighter.Passive1 == PassiveSkill::MistCurse) MistCurse(b, attacker);
-  if (a.status[EnrageTurns] > 0) b.hit.Damage = Round(b.hit.Damage * EnrageFactor(a.fighter.Level(3)));
+  const auto enrage = ByLevel<double>(a.fighter.Level(3), {1.5, 1.8, 2.1, 2.4});  // 激怒, by the slot-3 level
+  if (a.status[EnrageTurns] > 0 && enrage) b.hit.Damage = Round(b.hit.Damage * *enrage);
 
   if (t.status[GuardianAngelTurns] >= 1 || t.status[FrozenTurns] >= 1) {
     b.hit.Damage = 0;
@@ -133,9 +130,7 @@ void ChargedPunch(Battle& b, Side attacker) {
   SeaMonsterShell(b, target, 5);
   t.status[StunTurns] += 1 + OpponentFirstBonus(b, attacker);
   t.status[WalrusAttackDownTurns] += 4;
-  static constexpr std::array<int, 4> kCuts = {80, 100, 120, 140};
-  const long long level = a.fighter.Level(3);
-  const int cut = level >= 1 && level <= 4 ? kCuts[level - 1] : 0;
+  const int cut = ByLevel<int>(a.fighter.Level(3), {80, 100, 120, 140}).value_or(0);
   ApplyTimedChange(t.fighter.Attack, t.effects.Applied.WalrusAttack, -cut);
   const Decimal cutText(cut);
   b.Log({"【海象神拳！】", b.Name(attacker), "充了能的拳头狠狠一揍，", b.Name(target), "瞬间飞上了天，造成",
