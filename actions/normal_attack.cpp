@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "actions/cast_frame.h"
 #include "rules/asset_names.h"
@@ -15,28 +16,37 @@ namespace qf {
 
 namespace {
 
-// The attack's log line: the hit label and one of four texts per side, drawn.
+// One of the attack's texts: the attacker's name, then these parts around the
+// target's name (named a second time when afterTargetAgain is not empty), then
+// the damage.
+struct AttackText {
+  std::string_view beforeTarget, afterTarget, afterTargetAgain;
+};
+using AttackTexts = std::array<AttackText, 4>;
+
+// clang-format off
+constexpr AttackTexts kPlayerAttackTexts = {{
+    {"抡起锤子对", "一顿猛砸，造成", ""},
+    {"对着", "丢过去几天没洗的臭袜子，造成", ""},
+    {"开启了嘴炮模式，", "不堪重负，受到", ""},
+    {"给", "发出了喜帖，", "看着这个月已经瘪了的钱包，吐血三升，受到"},
+}};
+constexpr AttackTexts kComputerAttackTexts = {{
+    {"拿起键盘对着", "一顿狂敲，造成", ""},
+    {"丢给", "几条虫子导致其受到惊吓，造成", ""},
+    {"变身", "的妈妈并开启了说教模式，造成", ""},
+    {"把", "关在了地下室，", "几天没吃没喝，受到"},
+}};
+// clang-format on
+
+// The attack's log line: the hit label and one of the side's four texts, drawn.
 void LogAttack(Battle& b, Side attacker, long long damage) {
-  const int k = b.rng.Draw(1, 4);
-  const std::string_view label = b.hit.HitLabel;
-  const std::string& a = b.Name(attacker);
-  const std::string& t = b.Name(Foe(attacker));
-  const Decimal d(damage);
-  if (attacker == Side::Player) {
-    switch (k) {
-      case 1: return b.Log({label, a, "抡起锤子对", t, "一顿猛砸，造成", d, "点伤害。"});
-      case 2: return b.Log({label, a, "对着", t, "丢过去几天没洗的臭袜子，造成", d, "点伤害。"});
-      case 3: return b.Log({label, a, "开启了嘴炮模式，", t, "不堪重负，受到", d, "点伤害。"});
-      default:
-        return b.Log({label, a, "给", t, "发出了喜帖，", t, "看着这个月已经瘪了的钱包，吐血三升，受到", d, "点伤害。"});
-    }
-  }
-  switch (k) {
-    case 1: return b.Log({label, a, "拿起键盘对着", t, "一顿狂敲，造成", d, "点伤害。"});
-    case 2: return b.Log({label, a, "丢给", t, "几条虫子导致其受到惊吓，造成", d, "点伤害。"});
-    case 3: return b.Log({label, a, "变身", t, "的妈妈并开启了说教模式，造成", d, "点伤害。"});
-    default: return b.Log({label, a, "把", t, "关在了地下室，", t, "几天没吃没喝，受到", d, "点伤害。"});
-  }
+  const AttackTexts& texts = attacker == Side::Player ? kPlayerAttackTexts : kComputerAttackTexts;
+  const AttackText& text = texts[b.rng.Draw(1, 4) - 1];
+  const std::string& target = b.Name(Foe(attacker));
+  const bool again = !text.afterTargetAgain.empty();
+  b.Log({b.hit.HitLabel, b.Name(attacker), text.beforeTarget, target, text.afterTarget,
+         again ? std::string_view(target) : "", text.afterTargetAgain, Decimal(damage), "点伤害。"});
 }
 
 // 海妖外壳 of the target: a flat block, then a cleanse after a big hit.

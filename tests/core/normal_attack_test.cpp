@@ -63,6 +63,32 @@ TEST_F(NormalAttack, APunchOnAShellLosesFiveTimesItsStrengthAndBreaksNatureAid) 
   EXPECT_TRUE(Log().ends_with("同时降低其攻击力。"));  // level 0: no cut
 }
 
+TEST(NormalAttackTexts, EachSideDrawsOneOfItsFourTexts) {
+  struct Case {
+    Side attacker;
+    int k;
+    const char* line;
+  };
+  const Case cases[] = {
+      {Side::Player, 1, "甲抡起锤子对乙一顿猛砸，造成320点伤害。"},
+      {Side::Player, 2, "甲对着乙丢过去几天没洗的臭袜子，造成320点伤害。"},
+      {Side::Player, 3, "甲开启了嘴炮模式，乙不堪重负，受到320点伤害。"},
+      {Side::Player, 4, "甲给乙发出了喜帖，乙看着这个月已经瘪了的钱包，吐血三升，受到320点伤害。"},
+      {Side::Computer, 1, "乙拿起键盘对着甲一顿狂敲，造成320点伤害。"},
+      {Side::Computer, 2, "乙丢给甲几条虫子导致其受到惊吓，造成320点伤害。"},
+      {Side::Computer, 3, "乙变身甲的妈妈并开启了说教模式，造成320点伤害。"},
+      {Side::Computer, 4, "乙把甲关在了地下室，甲几天没吃没喝，受到320点伤害。"},
+  };
+  for (const Case& k : cases) {
+    test::DuelFixture t;
+    t.rng.Push(0.0);  // base: 0 + 2.2 × 100 + 100 = 320
+    t.NoCrit();
+    t.rng.PushDraw(k.k, 1, 4);
+    PlainAttack(t.b, k.attacker);
+    EXPECT_EQ(t.Log(), std::string("\n【普通伤害】") + k.line) << k.k;
+  }
+}
+
 TEST_F(NormalAttack, ExtrasComeAfterThePipelineAndSurviveAMiss) {
   p.fighter.Passive2 = 32;  // 刀光剑影: + 3 × agility
   p.fighter.Agility = 10;
