@@ -91,30 +91,51 @@ void RenewBattleSpirit(Battle& b, Side actor) {
   c.status[BattleSpiritTurns] = 3;
 }
 
-// The first rule that applies picks the player's action sound; a rule that
-// applies ends the choice even when the sound switch is off.
-void PlayerActionSound(Battle& b, SkillId id, AttackCharges used, bool castFailed) {
-  const Fighter& p = b[Side::Player].fighter;
-  const bool soundOn = b.port.SoundOn();
-  const bool plain = id == kNormalAttack && b.hit.PlayerActionSoundOn;
-  if (plain && used.mightyBlow) {
+// What the choice of an action's sound reads, which differs by side: the
+// player's is chosen after its action, from the charges the attack used; the
+// computer's at the start of its normal attack, from the charges it holds.
+struct SoundCue {
+  bool plainAttack;       // a normal attack that is not the charged punch
+  bool mayPlay;           // false for the player's charged punch (its own sound) and cast of 海象神拳 (none)
+  AttackCharges charges;  // 巨力重击 and 强化图腾
+  SkillId skill = kNormalAttack;  // any other action plays the skill's sound,
+  bool castFailed = false;        // unless the cast failed
+};
+
+SoundCue PlayerSoundCue(const Battle& b, SkillId id, AttackCharges used, bool castFailed) {
+  const bool mayPlay = b.hit.PlayerActionSoundOn;
+  return {id == kNormalAttack && mayPlay, mayPlay, used, id, castFailed};
+}
+
+SoundCue ComputerSoundCue(const Battle& b) {
+  const Combatant& c = b[Side::Computer];
+  const bool totem = c.fighter.Passive2 == PassiveSkill::EmpowerTotem && c.status[TotemCharge] > 0;
+  return {true, true, {c.status[MightyBlowCharge] > 0, totem}};
+}
+
+// The first rule that applies picks the sound; a rule that applies ends the
+// choice. With the sound switch off nothing is chosen: a pending time lock
+// waits for the next choice and no variant is drawn.
+void ActionSound(Battle& b, Side actor, const SoundCue& cue) {
+  if (!b.port.SoundOn()) return;
+  const Fighter& f = b[actor].fighter;
+  const bool plain = cue.plainAttack;
+  if (plain && cue.charges.mightyBlow) {
     b.PlaySound(PassiveAttackSound(PassiveSkill::MightyBlow));
-  } else if (plain && p.Passive1 == PassiveSkill::WisdomBlade) {
+  } else if (plain && f.Passive1 == PassiveSkill::WisdomBlade) {
     b.PlaySound(PassiveAttackSound(PassiveSkill::WisdomBlade));
-  } else if (b.hit.TimeLockSoundPending && b.hit.PlayerActionSoundOn) {
-    if (soundOn) {
-      b.PlaySound(PassiveAttackSound(PassiveSkill::TimeLock));
-      b.hit.TimeLockSoundPending = false;
-    }
-  } else if (plain && p.Passive2 == PassiveSkill::FlashingBlades) {
+  } else if (b.hit.TimeLockSoundPending && cue.mayPlay) {  // after any action, even a skill
+    b.PlaySound(PassiveAttackSound(PassiveSkill::TimeLock));
+    b.hit.TimeLockSoundPending = false;
+  } else if (plain && f.Passive2 == PassiveSkill::FlashingBlades) {
     b.PlaySound(PassiveAttackSound(PassiveSkill::FlashingBlades));
-  } else if (plain && p.Passive2 == PassiveSkill::MightySwing) {
+  } else if (plain && f.Passive2 == PassiveSkill::MightySwing) {
     b.PlaySound(PassiveAttackSound(PassiveSkill::MightySwing));
-  } else if (plain && used.totem) {
+  } else if (plain && cue.charges.totem) {
     b.PlaySound(PassiveAttackSound(PassiveSkill::EmpowerTotem));
   } else if (!plain) {
-    if (b.hit.PlayerActionSoundOn && !castFailed) b.PlaySound(SkillSound(id));
-  } else if (soundOn) {
+    if (cue.mayPlay && !cue.castFailed) b.PlaySound(SkillSound(cue.skill));
+  } else {
     b.PlaySound(kNormalAttackSounds[b.rng.Draw(1, 3) - 1]);
   }
 }
@@ -152,7 +173,7 @@ void PlayerAfterAction(Battle& b, SkillId id, AttackCharges used, bool castFaile
   if (!cast) TimeLock(b, Side::Player);
   EnergyTransfer(b, Side::Player);
   if (cast) RenewBattleSpirit(b, Side::Player);
-  PlayerActionSound(b, id, used, castFailed);
+  ActionSound(b, Side::Player, PlayerSoundCue(b, id, used, castFailed));
   b.hit.PlayerActionSoundOn = true;
   b.turn.PlayerActed = true;
   b.RequestRedraw();
@@ -171,24 +192,7 @@ void ComputerPostSkillPassives(Battle& b) {
 
 void ComputerAttackStart(Battle& b) {
   TimeLock(b, Side::Computer);
-  if (!b.port.SoundOn()) return;
-  const Combatant& c = b[Side::Computer];
-  if (c.status[MightyBlowCharge] > 0) {
-    b.PlaySound(PassiveAttackSound(PassiveSkill::MightyBlow));
-  } else if (c.fighter.Passive1 == PassiveSkill::WisdomBlade) {
-    b.PlaySound(PassiveAttackSound(PassiveSkill::WisdomBlade));
-  } else if (b.hit.TimeLockSoundPending) {
-    b.PlaySound(PassiveAttackSound(PassiveSkill::TimeLock));
-    b.hit.TimeLockSoundPending = false;
-  } else if (c.fighter.Passive2 == PassiveSkill::FlashingBlades) {
-    b.PlaySound(PassiveAttackSound(PassiveSkill::FlashingBlades));
-  } else if (c.fighter.Passive2 == PassiveSkill::MightySwing) {
-    b.PlaySound(PassiveAttackSound(PassiveSkill::MightySwing));
-  } else if (c.fighter.Passive2 == PassiveSkill::EmpowerTotem && c.status[TotemCharge] > 0) {
-    b.PlaySound(PassiveAttackSound(PassiveSkill::EmpowerTotem));
-  } else {
-    b.PlaySound(kNormalAttackSounds[b.rng.Draw(1, 3) - 1]);
-  }
+  ActionSound(b, Side::Computer, ComputerSoundCue(b));
 }
 
 void ComputerAfterAction(Battle& b) {
