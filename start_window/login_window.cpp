@@ -83,8 +83,6 @@ const LabelDesign kLabels[] = {
 constexpr QRect kText1Place{24, 176, 294, 70}, kText2Place{480, 176, 294, 70};
 int HintLeft(Side side) { return side == Side::Player ? 104 : 568; }
 
-const char* const kBackgrounds[] = {"默认背景", "中路鏖战", "赛跑开始", "夜魇邪城"};
-
 QFont Font(const char* family, int pixelSize, bool bold = false) {
   QFont font(QString::fromUtf8(family));
   font.setPixelSize(pixelSize);
@@ -171,7 +169,9 @@ void LoginWindow::ShowStartWindow() {
 }
 
 void LoginWindow::Form_Load() {
-  for (const char* item : kBackgrounds) c_.Combo1->addItem(QString::fromUtf8(item));
+  for (const qf::BackgroundChoice& background : kBackgroundChoices) {
+    c_.Combo1->addItem(QString::fromUtf8(background.choice.data(), background.choice.size()));
+  }
   c_.Combo1->setCurrentIndex(0);
 }
 
