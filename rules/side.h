@@ -13,8 +13,8 @@ constexpr Side Foe(Side s) { return s == Side::Player ? Side::Computer : Side::P
 constexpr int Index(Side s) { return static_cast<int>(s); }
 constexpr Side kSides[] = {Side::Player, Side::Computer};
 
-// The side texts that the health and magic primitives take at their boundary.
-constexpr std::string_view SideText(Side s) { return s == Side::Player ? "玩家" : "电脑"; }
+// The side of the text "玩家" or "电脑" that the health and magic primitives
+// take at their boundary; none for any other text.
 constexpr std::optional<Side> SideFromText(std::string_view text) {
   if (text == "玩家") return Side::Player;
   if (text == "电脑") return Side::Computer;

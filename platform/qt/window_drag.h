@@ -19,8 +19,6 @@ class WindowDrag final : public QObject {
   // From a left press at globalPress (screen pixels), while the left button is
   // still down and the window shown; otherwise nothing.
   void Start(QPointF globalPress);
-  // The window follows the mouse (no window system move).
-  bool Following() const { return following_ != nullptr; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
