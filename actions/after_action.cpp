@@ -5,6 +5,7 @@
 
 #include "actions/cast_frame.h"
 #include "actions/hand_over.h"
+#include "actions/skill_blocks.h"
 #include "rules/asset_names.h"
 #include "rules/battle.h"
 #include "rules/health.h"
@@ -143,25 +144,8 @@ void ActionSound(Battle& b, Side actor, const SoundCue& cue) {
 }  // namespace
 
 int PlayerHandOverDelay(SkillId id) {
-  switch (id) {
-    case 30: return 5000;
-    case 7:
-    case 13:
-    case 19:
-    case 21:
-    case 26:
-    case 28: return 4000;
-    case 4:
-    case 6:
-    case 14:
-    case 16:
-    case 20:
-    case 31:
-    case 32:
-    case 33:
-    case 39: return 3000;
-    default: return 2000;
-  }
+  const SkillBlock* block = FindSkillBlock(id);
+  return block != nullptr ? block->handOverDelay : 2000;  // the normal attack, the charged punch, the switch
 }
 
 void PlayerAfterAction(Battle& b, SkillId id, AttackCharges used, bool castFailed) {

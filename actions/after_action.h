@@ -10,7 +10,8 @@ namespace qf {
 
 struct Battle;
 
-// The delay before the computer's turn after the player's action of this id.
+// The delay before the computer's turn after the player's action of this id:
+// its skill row's, or 2000 ms for an id without one.
 int PlayerHandOverDelay(SkillId id);
 
 // The player's tail after the action of this id ("0" for the normal attack and

@@ -1,5 +1,8 @@
 #include "actions/computer_turn.h"
 
+#include <algorithm>
+#include <array>
+
 #include "actions/after_action.h"
 #include "actions/lost_turns.h"
 #include "actions/normal_attack.h"
@@ -7,14 +10,12 @@
 #include "rules/asset_names.h"
 #include "rules/attribute_point.h"
 #include "rules/battle.h"
+#include "rules/skill_catalogue.h"
 #include "rules/skill_choice.h"
 
 namespace qf {
 
 namespace {
-
-constexpr SkillId kEnrage = 33;
-constexpr SkillId kVoodoo = 38;
 
 // The lost-turn checks; a ready 激怒 in slot 3 lets every control but the
 // frost pass, as if the computer were free. True when the turn is lost.
@@ -23,7 +24,7 @@ bool LosesTurn(Battle& b) {
   const Control control = ControlOf(b, Side::Computer);
   if (control == Control::None) return false;
   // Intended: neither the magic nor the slot's level enters the exception.
-  const bool enrageReady = c.fighter.Skill(3) == kEnrage && c.cooldowns.Of(kEnrage) == 0;
+  const bool enrageReady = c.fighter.Skill(3) == ActiveSkill::Enrage && c.cooldowns.Of(ActiveSkill::Enrage) == 0;
   if (control != Control::Frozen && enrageReady) return false;
   if (control == Control::Feared) {
     HitSelf(b, Side::Computer);
@@ -37,14 +38,15 @@ bool LosesTurn(Battle& b) {
 void DecideVoodoo(Battle& b) {
   Combatant& c = b[Side::Computer];
   const Fighter& f = c.fighter;
-  if (f.Skill(2) != kVoodoo || f.Health > 0.8 * f.HealthMax || f.Magic < 0.15 * f.MagicMax || f.Level(2) < 2) {
+  if (f.Skill(2) != ActiveSkill::VoodooRestoration || f.Health > 0.8 * f.HealthMax || f.Magic < 0.15 * f.MagicMax ||
+      f.Level(2) < 2) {
     c.status[VoodooActive] = 0;
     return;
   }
   const FighterStatus& p = b[Side::Player].status;
   if (p[SilenceTurns] > 0 && p[StunTurns] > 0 && p[HexTurns] > 0 && p[FearTurns] > 0 && p[TimeLockTurns] > 0) return;
   c.status[VoodooActive] = 1;
-  b.PlaySound(SkillSound(kVoodoo));
+  b.PlaySound(SkillSound(ActiveSkill::VoodooRestoration));
 }
 
 // Each slot's chain runs the block of its skill when that skill is of the
@@ -93,6 +95,12 @@ void ComputerTurn(Battle& b) {
 }
 
 void SpendComputerSkillPoints(Battle& b) {
+  using namespace ActiveSkill;
+  // Slot 3's skills raised in the first step: its whole pool but 死神镰刀,
+  // 守护天使 and 回光返照, which rise only in the later step.
+  static constexpr std::array<SkillId, 10> kSlot3RaisedFirst = {
+      PoisonNova,      GodSlayingSlash, UltrasonicShockwave, IceCrystalBlast, FingerOfDeath, WalrusPunch,
+      InvincibleSlash, Enrage,          TimeReversal,        StaticStorm};
   Combatant& c = b[Side::Computer];
   Fighter& f = c.fighter;
   const auto ready = [&c](SkillId id) { return c.cooldowns.Of(id) == 0; };
@@ -102,31 +110,20 @@ void SpendComputerSkillPoints(Battle& b) {
   };
   const auto points = [&f] { return f.SkillPoints > 0; };
 
-  switch (f.Skill(3)) {
-    case 17:
-    case 18:
-    case 20:
-    case 21:
-    case 22:
-    case 27:
-    case 30:
-    case 33:
-    case 36:
-    case 39:
-      if (f.Level(3) < 4 && points() && ready(16) && ready(27)) spend(3);
-      break;
-    default: break;
+  if (std::ranges::find(kSlot3RaisedFirst, f.Skill(3)) != kSlot3RaisedFirst.end() && f.Level(3) < 4 && points() &&
+      ready(GodStrength) && ready(WalrusPunch)) {
+    spend(3);
   }
-  if (f.Skill(1) == 37 && f.Level(1) < 2 && points()) spend(1);
-  if (f.Skill(2) == 32 && f.Level(2) < 2 && points()) spend(2);
+  if (f.Skill(1) == ArcaneFalcon && f.Level(1) < 2 && points()) spend(1);
+  if (f.Skill(2) == ChakraMagic && f.Level(2) < 2 && points()) spend(2);
   if (f.Level(1) < 4) {
-    if (points() && ready(24)) spend(1);
-    if (f.Level(1) < 4 && points() && ready(34)) spend(1);
+    if (points() && ready(Ignite)) spend(1);
+    if (f.Level(1) < 4 && points() && ready(LiquidFire)) spend(1);
   }
-  if (f.Level(2) < 4 && points() && ready(16)) spend(2);
+  if (f.Level(2) < 4 && points() && ready(GodStrength)) spend(2);
   if (f.Level(3) < 4) {
     if (!points()) return;
-    if (ready(27) && ready(33)) spend(3);
+    if (ready(WalrusPunch) && ready(Enrage)) spend(3);
   }
   if (points() && f.Level(1) == 4 && f.Level(2) == 4 && f.Level(3) == 4) SpendPointOnAttributes(b, Side::Computer);
 }

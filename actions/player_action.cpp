@@ -8,21 +8,21 @@
 #include "rules/asset_names.h"
 #include "rules/battle.h"
 #include "rules/cooldowns.h"
+#include "rules/skill_catalogue.h"
 
 namespace qf {
 
 namespace {
 
-constexpr SkillId kEnrage = 33;
-
 // The way out through 激怒: slot 3 holds it, slot 3 is selected and the magic
 // would pay for it. Whether its cooldown lets it out is asked apart.
 bool EnrageEscapeOffered(const Battle& b) {
   const Fighter& p = b[Side::Player].fighter;
-  return p.Skill(3) == kEnrage && b.window.SelectedAction == 3 && p.Magic >= 300;
+  return p.Skill(3) == ActiveSkill::Enrage && b.window.SelectedAction == 3 &&
+         p.Magic >= FindSkillBlock(ActiveSkill::Enrage)->cost;
 }
 
-bool EnrageReady(const Battle& b) { return b[Side::Player].cooldowns.Of(kEnrage) == 0; }
+bool EnrageReady(const Battle& b) { return b[Side::Player].cooldowns.Of(ActiveSkill::Enrage) == 0; }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void PerformSelectedAction(Battle& b) {
   Combatant& p = b[Side::Player];
   const int slot = b.window.SelectedAction;
   const bool silenced = p.status[SilenceTurns] > 0;
-  if (slot == kSlotNormalAttack || (slot == 3 && silenced && p.fighter.Skill(3) == kEnrage)) {
+  if (slot == kSlotNormalAttack || (slot == 3 && silenced && p.fighter.Skill(3) == ActiveSkill::Enrage)) {
     b.PlaySound(kClickSound);
   } else if (slot >= 1 && slot <= 3 && silenced) {
     b.PlaySound(kSilenceSound);
@@ -65,7 +65,7 @@ void PerformSelectedAction(Battle& b) {
   }
   if (slot < 1 || slot > 3) return;
   const SkillId id = p.fighter.Skill(slot);
-  if (p.status[SilenceTurns] > 0 && !(slot == 3 && id == kEnrage)) return;
+  if (p.status[SilenceTurns] > 0 && !(slot == 3 && id == ActiveSkill::Enrage)) return;
   CheckPlayerSkillCooldown(b, id);
   if (b.lookup.SkillOnCooldown) return;
   if (p.fighter.Level(slot) == 0) return;

@@ -1,14 +1,12 @@
 #include "actions/skills/skill_steps.h"
 
-#include "rules/skill_choice.h"
-
 namespace qf {
 
 bool CommonGate(const Battle& b, const GateTerms& g) {
   const Combatant& c = b[Side::Computer];
   const Fighter& f = c.fighter;
   return c.cooldowns.Of(g.id) == 0 && c.status[SilenceTurns] == 0 && (!g.testsActed || !b.turn.ComputerActed) &&
-         (!g.testsEnrage || c.status[EnrageTurns] == 0) && f.Level(SlotOfSkill(g.id)) >= g.minLevel &&
+         (!g.testsEnrage || c.status[EnrageTurns] == 0) && SlotLevel(b, Side::Computer, g.id) >= g.minLevel &&
          f.Magic >= g.cost && f.Magic >= Int(f.MagicMax * g.reserve);
 }
 

@@ -1,0 +1,32 @@
+// 守护天使 (GuardianAngel): the caster is immune to normal attacks and takes
+// less skill damage.
+#include <string_view>
+
+#include "actions/cast_frame.h"
+#include "actions/skills/skill_rows.h"
+#include "actions/skills/skill_steps.h"
+#include "rules/health.h"
+#include "rules/skill_catalogue.h"
+
+namespace qf::skills {
+
+namespace {
+
+void GuardianAngel(Battle& b, Side caster) {
+  CastSound(b, caster, ActiveSkill::GuardianAngel);
+  b.Log({b.Name(caster), "化身全能骑士，召唤出了守护天使，免疫物理攻击且降低技能伤害",
+         AtLevel<std::string_view>(b, caster, ActiveSkill::GuardianAngel, {"20%", "30%", "40%", "50%"}),
+         "，持续3回合。"});
+  b[caster].status[GuardianAngelTurns] += 3 + OpponentFirstBonus(b, caster);
+  Multicast(b, caster, caster, GuardianAngelTurns, 3);
+  StoreCooldown(b, caster, ActiveSkill::GuardianAngel, 8);
+  SpendMana(b, caster, 300);
+}
+
+bool GuardianAngelGate(const Battle& b) { return CommonGate(b, {.id = ActiveSkill::GuardianAngel, .cost = 300}); }
+
+}  // namespace
+
+const SkillBlock kGuardianAngel{.cost = 300, .handOverDelay = 2000, .Gate = GuardianAngelGate, .Cast = GuardianAngel};
+
+}  // namespace qf::skills
