@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/skill_catalogue.h"
 #include "tests/support/duel_fixture.h"
 
 namespace qf {
@@ -60,7 +61,7 @@ TEST_F(ComputerTurnTest, LostTurnMatrix) {
   for (const Case& k : cases) {
     test::DuelFixture t;
     for (const StatusId s : k.statuses) t.computer().status[s] = 1;
-    if (k.enrageReady) t.computer().fighter.Skills[2] = 33;
+    if (k.enrageReady) t.computer().fighter.Skills[2] = ActiveSkill::Enrage;
     t.player().fighter.SkillPoints = 1;
     t.b.turn.PlayerActed = k.playerActed;
     t.b.Main().Timer2.Enable();
@@ -77,7 +78,7 @@ TEST_F(ComputerTurnTest, LostTurnMatrix) {
 
 TEST_F(ComputerTurnTest, AReady33LetsAStunnedComputerActWhateverItsMagic) {
   c.status[StunTurns] = 2;
-  c.fighter.Skills[2] = 33;
+  c.fighter.Skills[2] = ActiveSkill::Enrage;
   c.fighter.Magic = 100;
   PushPlainAttack();
   ComputerTurn(b);
@@ -131,7 +132,7 @@ TEST_F(ComputerTurnTest, TheVoodooSwitchFollowsHealthMagicAndLevel) {
   for (const Case& k : cases) {
     test::DuelFixture t;
     Combatant& cc = t.computer();
-    cc.fighter.Skills = {1, 38, 15};
+    cc.fighter.Skills = {ActiveSkill::Baptism, ActiveSkill::VoodooRestoration, ActiveSkill::GuardianAngel};
     cc.fighter.Levels = {0, Int16(k.level), 0};
     cc.fighter.Health = k.health;
     cc.fighter.Magic = k.magic;
@@ -150,6 +151,7 @@ TEST_F(ComputerTurnTest, TheVoodooSwitchFollowsHealthMagicAndLevel) {
 }
 
 TEST(ComputerSkillPoints, ThePolicy) {
+  using namespace ActiveSkill;
   struct Case {
     const char* name;
     std::array<SkillId, 3> skills;
@@ -159,15 +161,19 @@ TEST(ComputerSkillPoints, ThePolicy) {
     std::array<Int16, 3> wantLevels;
     int wantPoints;
   };
+  // clang-format off
   const Case cases[] = {
-      {"slot 3 first, then slot 1 twice, then slot 2", {1, 8, 18}, {0, 0, 0}, 4, {}, {2, 1, 1}, 0},
-      {"37 gets its first levels ahead", {37, 8, 15}, {0, 0, 0}, 1, {}, {1, 0, 0}, 0},
-      {"37 at level 2 waits for step 4", {37, 8, 15}, {2, 0, 0}, 1, {}, {3, 0, 0}, 0},
-      {"32 gets its first levels ahead", {1, 32, 15}, {4, 0, 0}, 1, {}, {4, 1, 0}, 0},
-      {"27 cooling keeps slot 3", {1, 8, 27}, {4, 4, 0}, 1, {27}, {4, 4, 0}, 1},
-      {"16 cooling keeps slots 2 and 3 in step 1 and 5", {1, 16, 18}, {4, 0, 0}, 1, {16}, {4, 0, 1}, 0},
-      {"13 in slot 3 rises only in step 6", {1, 8, 13}, {4, 4, 0}, 1, {}, {4, 4, 1}, 0},
+      {"slot 3 first, then slot 1 twice, then slot 2", {Baptism, Hex, GodSlayingSlash}, {0, 0, 0}, 4, {}, {2, 1, 1}, 0},
+      {"秘法鹰隼 gets its first levels ahead", {ArcaneFalcon, Hex, GuardianAngel}, {0, 0, 0}, 1, {}, {1, 0, 0}, 0},
+      {"秘法鹰隼 at level 2 waits for step 4", {ArcaneFalcon, Hex, GuardianAngel}, {2, 0, 0}, 1, {}, {3, 0, 0}, 0},
+      {"查克拉魔法 gets its first levels ahead", {Baptism, ChakraMagic, GuardianAngel}, {4, 0, 0}, 1, {}, {4, 1, 0}, 0},
+      {"海象神拳！ cooling keeps slot 3", {Baptism, Hex, WalrusPunch}, {4, 4, 0}, 1, {WalrusPunch}, {4, 4, 0}, 1},
+      {"神之力量 cooling keeps slots 2 and 3 in step 1 and 5", {Baptism, GodStrength, GodSlayingSlash}, {4, 0, 0}, 1,
+       {GodStrength}, {4, 0, 1}, 0},
+      {"死神镰刀 in slot 3 rises only in step 6", {Baptism, Hex, DeathScythe}, {4, 4, 0}, 1, {}, {4, 4, 1}, 0},
   };
+  // clang-format on
+
   for (const Case& k : cases) {
     test::DuelFixture t;
     Fighter& f = t.computer().fighter;
@@ -184,7 +190,7 @@ TEST(ComputerSkillPoints, ThePolicy) {
 TEST(ComputerSkillPoints, AtFullLevelsOnePointGoesToTheAttributes) {
   test::DuelFixture t;
   Fighter& f = t.computer().fighter;
-  f.Skills = {1, 8, 18};
+  f.Skills = {ActiveSkill::Baptism, ActiveSkill::Hex, ActiveSkill::GodSlayingSlash};
   f.Levels = {4, 4, 4};
   f.SkillPoints = 3;
   t.rng.PushDraw(2, 1, 3);
@@ -198,7 +204,7 @@ TEST(ComputerSkillPoints, AtFullLevelsOnePointGoesToTheAttributes) {
 
 TEST_F(ComputerTurnTest, AFrozenComputerStillSpendsItsPoints) {
   c.status[FrozenTurns] = 1;
-  c.fighter.Skills = {1, 8, 15};
+  c.fighter.Skills = {ActiveSkill::Baptism, ActiveSkill::Hex, ActiveSkill::GuardianAngel};
   c.fighter.SkillPoints = 1;
   ComputerTurn(b);
   EXPECT_EQ(c.fighter.SkillPoints, 0);

@@ -7,6 +7,7 @@
 
 #include "actions/computer_turn.h"
 #include "actions/player_action.h"
+#include "rules/skill_catalogue.h"
 #include "tests/support/duel_fixture.h"
 
 namespace qf {
@@ -23,7 +24,7 @@ struct Combo : ::testing::Test, test::DuelFixture {
   VirtualClock::Ms start = 0;
 
   void Hold(Side caster, int level) {
-    b[caster].fighter.Skills[2] = 30;
+    b[caster].fighter.Skills[2] = ActiveSkill::InvincibleSlash;
     b[caster].fighter.Levels[2] = level;
   }
   void Record() {
@@ -50,7 +51,7 @@ TEST_F(Combo, ThePlayersComboBeforeTheComputerActsHandsTheTurnOver) {
   player().fighter.Strength = 40;  // a slash takes the strength factor: 90 × 1.2
   player().fighter.Intelligence = 30;
   Record();
-  DoPlayerAction(b, 30);
+  DoPlayerAction(b, ActiveSkill::InvincibleSlash);
   EXPECT_EQ(port.sounds, (std::vector<std::string>{"30.wav"}));
   NoCrits(9);
   clock.Advance(3780);
@@ -81,7 +82,7 @@ TEST_F(Combo, ThePlayersComboAfterTheComputerActedEndsTheRound) {
   Hold(Side::Player, 4);
   b.turn.ComputerActed = true;
   Record();
-  DoPlayerAction(b, 30);
+  DoPlayerAction(b, ActiveSkill::InvincibleSlash);
   EXPECT_FALSE(b.Main().Timer2.Enabled());
   EXPECT_FALSE(b.Main().Timer4.Enabled());  // not ended by the action
   EXPECT_EQ(b.turn.RoundNumber, 1);
@@ -148,7 +149,7 @@ TEST_F(Combo, AKillMidComboStopsIt) {
   Hold(Side::Player, 1);
   computer().fighter.Health = 200;
   Record();
-  DoPlayerAction(b, 30);
+  DoPlayerAction(b, ActiveSkill::InvincibleSlash);
   NoCrits(3);
   clock.Advance(10000);
   ASSERT_EQ(lines.size(), 4u);
@@ -169,7 +170,7 @@ TEST_F(Combo, AKillOnTheNinthHitEndsNoRound) {
   Hold(Side::Player, 1);
   computer().fighter.Health = 9 * 90;
   b.turn.ComputerActed = true;
-  DoPlayerAction(b, 30);
+  DoPlayerAction(b, ActiveSkill::InvincibleSlash);
   NoCrits(9);
   clock.Advance(10000);
   EXPECT_TRUE(b.turn.BattleOver);
@@ -212,7 +213,7 @@ TEST_F(Combo, HitsOnAFrozenTargetOrAnAngelAreZeroAndUnderLastRallyTheyHeal) {
 TEST_F(Combo, OverloadIsClearedByEveryHitAndChargedByTheClosingTick) {
   Hold(Side::Player, 1);
   player().fighter.Passive1 = 0;
-  DoPlayerAction(b, 30);
+  DoPlayerAction(b, ActiveSkill::InvincibleSlash);
   EXPECT_TRUE(player().effects.OverloadCharged);  // the tail's 超负荷
   NoCrits(9);
   clock.Advance(3780);

@@ -4,6 +4,7 @@
 
 #include "actions/after_action.h"
 #include "actions/cast_frame.h"
+#include "rules/skill_catalogue.h"
 #include "tests/support/duel_fixture.h"
 
 namespace qf {
@@ -18,17 +19,25 @@ struct PlayerAction : ::testing::Test, test::DuelFixture {
   }
 };
 
+// Every id of the game, the normal attack and the switch included.
 TEST(PlayerActionDelays, TheComputersTurnWaitsByTheActionsId) {
+  using namespace ActiveSkill;
   struct Case {
     int delay;
     std::vector<SkillId> ids;
   };
+  // clang-format off
   const Case cases[] = {
-      {5000, {30}},
-      {4000, {7, 13, 19, 21, 26, 28}},
-      {3000, {4, 6, 14, 16, 20, 31, 32, 33, 39}},
-      {2000, {0, 1, 2, 3, 5, 8, 37, 38}},
+      {5000, {InvincibleSlash}},
+      {4000, {GhostShip, DeathScythe, LastRally, IceCrystalBlast, DarkPact, Assault}},
+      {3000, {DomainSilence, ChemicalRage, NatureAid, GodStrength, UltrasonicShockwave, FortunesEnd, ChakraMagic,
+              Enrage, StaticStorm}},
+      {2000, {NormalAttack, Baptism, LightningStrike, Moonlight, DeepenDamage, Hex, ManaVoid, Laser, FrostEmbrace,
+              FalsePromise, GuardianAngel, PoisonNova, GodSlayingSlash, FingerOfDeath, SunflameImpact, Ignite,
+              DarkShield, WalrusPunch, SavageRoar, LiquidFire, ArcaneSerpent, TimeReversal, ArcaneFalcon,
+              VoodooRestoration}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     for (const SkillId id : c.ids) EXPECT_EQ(PlayerHandOverDelay(id), c.delay) << id;
   }
@@ -94,8 +103,8 @@ TEST_F(PlayerAction, LostTurnMatrix) {
     Combatant& pl = t.player();
     pl.status[k.status] = 2;
     if (k.frozenToo) pl.status[FrozenTurns] = 1;
-    if (k.enrageInSlot3) pl.fighter.Skills[2] = 33;
-    pl.cooldowns.Set(33, k.enrageCooldown);
+    if (k.enrageInSlot3) pl.fighter.Skills[2] = ActiveSkill::Enrage;
+    pl.cooldowns.Set(ActiveSkill::Enrage, k.enrageCooldown);
     pl.fighter.Magic = k.magic;
     t.b.window.SelectedAction = k.slot;
     PerformSelectedAction(t.b);
@@ -112,7 +121,7 @@ TEST_F(PlayerAction, LostTurnMatrix) {
 
 TEST_F(PlayerAction, AFearedPlayerHitsItselfThroughItsOwnPipeline) {
   p.status[FearTurns] = 1;
-  p.fighter.Skills[2] = 33;
+  p.fighter.Skills[2] = ActiveSkill::Enrage;
   p.fighter.Magic = 299;
   p.effects.IsNormalAttack = true;  // as the last action left it: the strength factor
   p.fighter.Strength = 40;
@@ -130,7 +139,7 @@ TEST_F(PlayerAction, AFearedPlayerHitsItselfThroughItsOwnPipeline) {
 
 TEST_F(PlayerAction, SilenceStopsSkillsButNotTheNormalAttackOr33) {
   p.status[SilenceTurns] = 1;
-  p.fighter.Skills = {5, 9, 33};
+  p.fighter.Skills = {ActiveSkill::DeepenDamage, ActiveSkill::ManaVoid, ActiveSkill::Enrage};
   p.fighter.Levels = {1, 1, 0};
   Click(1);
   Click(2);
@@ -142,9 +151,9 @@ TEST_F(PlayerAction, SilenceStopsSkillsButNotTheNormalAttackOr33) {
 }
 
 TEST_F(PlayerAction, ASkillOnCooldownOrNotLearnedDoesNothing) {
-  p.fighter.Skills = {5, 9, 13};
+  p.fighter.Skills = {ActiveSkill::DeepenDamage, ActiveSkill::ManaVoid, ActiveSkill::DeathScythe};
   p.fighter.Levels = {1, 0, 1};
-  p.cooldowns.Set(5, 2);
+  p.cooldowns.Set(ActiveSkill::DeepenDamage, 2);
   Click(1);
   Click(2);
   EXPECT_FALSE(b.turn.PlayerActed);

@@ -569,7 +569,7 @@ TEST(Slot2Skills, CastInTheirTurns) {
   {
     test::DuelFixture t;  // a charged punch, then 黑暗契约 in the same turn
     Combatant& c = t.computer();
-    c.fighter.Skills = {0, ActiveSkill::DarkPact, 27};
+    c.fighter.Skills = {0, ActiveSkill::DarkPact, ActiveSkill::WalrusPunch};
     c.fighter.Levels = {0, 1, 1};
     c.status[WalrusPunchReady] = 1;
     c.status[IgniteTurns] = 2;

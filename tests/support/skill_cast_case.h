@@ -50,8 +50,12 @@ struct CastCase {
   std::optional<long long> loss = {};  // what the target lost, where it is not the damage
 };
 
+// What a test checks beyond the case after each of its casts; the name tells
+// the two casts apart.
+using AlsoCheck = std::function<void(DuelFixture& t, const std::string& name)>;
+
 // Casts the case's skill once without and once under chakra.
-inline void RunCast(const CastCase& k) {
+inline void RunCast(const CastCase& k, const AlsoCheck& alsoCheck = {}) {
   for (const bool chakra : {false, true}) {
     const std::string name = std::string(k.name) + (chakra ? " under chakra" : "");
     DuelFixture t;
@@ -78,6 +82,7 @@ inline void RunCast(const CastCase& k) {
         k.caster == Side::Computer ? std::vector<std::string>{SkillSound(k.id)} : std::vector<std::string>{};
     EXPECT_EQ(t.port.sounds, sound) << name;
     EXPECT_EQ(t.rng.Left(), 0) << name;
+    if (alsoCheck) alsoCheck(t, name);
   }
 }
 
@@ -88,21 +93,28 @@ struct MulticastCase {
   Side holder;
   StatusId counter;
   int laid, extra;
+  std::function<void(DuelFixture&)> setup = {};
 };
 
 // A multicast draw of 25 adds the skill's extra and its line follows the
-// cast's; 26 adds nothing. The skill's slot is at level 1.
+// cast's; 26 adds nothing and writes no such line. The skill's slot is at level 1.
 inline void RunMulticast(const MulticastCase& k) {
   for (const int draw : {25, 26}) {
     DuelFixture t;
     Fighter& f = t.b[k.caster].fighter;
     f.Passive2 = PassiveSkill::Multicast;
     f.Level(SlotOfSkill(k.id)) = 1;
+    if (k.setup) k.setup(t);
     for (const Draw& d : k.before) t.rng.PushDraw(d.result, d.a, d.b);
     t.rng.PushDraw(draw, 1, 100);
     FindSkillBlock(k.id)->Cast(t.b, k.caster);
     EXPECT_EQ(t.b[k.holder].status[k.counter], k.laid + (draw <= 25 ? k.extra : 0)) << k.id;
-    EXPECT_EQ(t.Log().ends_with("\n多重施法使得持续的回合数翻倍了！"), draw <= 25) << k.id;
+    const std::string line = "\n多重施法使得持续的回合数翻倍了！";
+    if (draw <= 25) {
+      EXPECT_TRUE(t.Log().ends_with(line)) << k.id;
+    } else {
+      EXPECT_EQ(t.Log().find(line), std::string::npos) << k.id;
+    }
     EXPECT_EQ(t.rng.Left(), 0) << k.id;
   }
 }
