@@ -10,8 +10,8 @@
 #include "rules/asset_names.h"
 #include "rules/attribute_point.h"
 #include "rules/battle.h"
-#include "rules/skill_catalogue.h"
 #include "rules/skill_choice.h"
+#include "rules/skill_ids.h"
 
 namespace qf {
 

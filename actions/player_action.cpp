@@ -8,7 +8,7 @@
 #include "rules/asset_names.h"
 #include "rules/battle.h"
 #include "rules/cooldowns.h"
-#include "rules/skill_catalogue.h"
+#include "rules/skill_ids.h"
 
 namespace qf {
 

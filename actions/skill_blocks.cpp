@@ -3,8 +3,8 @@
 #include <array>
 
 #include "actions/skills/skill_rows.h"
-#include "rules/skill_catalogue.h"
 #include "rules/skill_choice.h"
+#include "rules/skill_ids.h"
 
 namespace qf {
 

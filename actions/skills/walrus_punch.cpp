@@ -6,7 +6,7 @@
 #include "actions/skills/skill_rows.h"
 #include "actions/skills/skill_steps.h"
 #include "rules/health.h"
-#include "rules/skill_catalogue.h"
+#include "rules/skill_ids.h"
 
 namespace qf::skills {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/skill_catalogue.h"
+#include "rules/skill_ids.h"
 #include "tests/support/duel_fixture.h"
 
 namespace qf {

@@ -7,7 +7,7 @@
 
 #include "actions/computer_turn.h"
 #include "actions/player_action.h"
-#include "rules/skill_catalogue.h"
+#include "rules/skill_ids.h"
 #include "tests/support/duel_fixture.h"
 
 namespace qf {

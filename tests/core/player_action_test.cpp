@@ -4,7 +4,7 @@
 
 #include "actions/after_action.h"
 #include "actions/cast_frame.h"
-#include "rules/skill_catalogue.h"
+#include "rules/skill_ids.h"
 #include "tests/support/duel_fixture.h"
 
 namespace qf {

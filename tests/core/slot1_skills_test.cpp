@@ -10,9 +10,8 @@
 #include "actions/player_action.h"
 #include "actions/skill_blocks.h"
 #include "rules/asset_names.h"
-#include "rules/passive_catalogue.h"
 #include "rules/round_start.h"
-#include "rules/skill_catalogue.h"
+#include "rules/skill_ids.h"
 #include "tests/support/duel_fixture.h"
 #include "tests/support/skill_cast_case.h"
 

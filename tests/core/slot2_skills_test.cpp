@@ -10,8 +10,7 @@
 #include "actions/skill_blocks.h"
 #include "battle_window/form/clicks.h"
 #include "rules/asset_names.h"
-#include "rules/passive_catalogue.h"
-#include "rules/skill_catalogue.h"
+#include "rules/skill_ids.h"
 #include "tests/support/duel_fixture.h"
 #include "tests/support/skill_cast_case.h"
 

@@ -9,8 +9,7 @@
 #include "actions/player_action.h"
 #include "actions/skill_blocks.h"
 #include "rules/asset_names.h"
-#include "rules/passive_catalogue.h"
-#include "rules/skill_catalogue.h"
+#include "rules/skill_ids.h"
 #include "tests/support/duel_fixture.h"
 #include "tests/support/skill_cast_case.h"
 

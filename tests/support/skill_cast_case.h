@@ -13,8 +13,8 @@
 
 #include "actions/skill_blocks.h"
 #include "rules/asset_names.h"
-#include "rules/passive_catalogue.h"
 #include "rules/skill_choice.h"
+#include "rules/skill_ids.h"
 #include "tests/support/duel_fixture.h"
 
 namespace qf::test {
