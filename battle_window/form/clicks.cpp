@@ -38,10 +38,14 @@ constexpr PassiveBox kPassiveBoxes[] = {
     {{923, 955, 80, 112}, Side::Computer, 2},
 };
 
+// Also after a second click that the action refuses (a skill not learned,
+// cooling down or silenced): the screen must not keep the frame and the details
+// of a selection that is gone.
 void ClearSelection(Battle& b) {
   b.window.SelectedAction = kSlotNone;
   b.lookup.SkillDetailTitle.clear();
   b.lookup.SkillDetailText.clear();
+  b.RequestRedraw();
 }
 
 void Notice(Battle& b, std::string text) {
@@ -119,7 +123,6 @@ bool SwitchVoodoo(Battle& b) {
   p.status[VoodooActive] = on ? 1 : 0;
   ClearSelection(b);
   if (on) b.PlaySound(SkillSound(ActiveSkill::VoodooRestoration));
-  b.RequestRedraw();
   return false;
 }
 
@@ -195,7 +198,6 @@ void Label18_Click(Battle& b) {
   b.window.AllocationMode = true;
   ShowPoints(b, true);
   ClearSelection(b);
-  b.RequestRedraw();
 }
 
 }  // namespace qf

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include <QImageReader>
 #include <QTest>
+#include <QTimer>
 
 #include "battle_window/help_pictures.h"
 #include "platform/qt/program_folder.h"
@@ -137,6 +139,53 @@ TEST_F(BattleClicks, TheAllocationModeSpendsPointsWithItsNotices) {
   AnswerNotice(notice);
   Click({146, 524});
   EXPECT_EQ(notice, QStringLiteral("提示|技能点数为0或技能级数已满（4级）"));
+}
+
+TEST_F(BattleClicks, ASecondClickThatIsRefusedTakesTheSelectionOffTheScreen) {
+  struct Case {
+    const char* what;
+    std::function<void()> refuse;
+  };
+  const Case cases[] = {
+      {"not learned", [this] { player.Levels[0] = 0; }},
+      {"cooling down", [this] { b[Side::Player].cooldowns.Set(5, 2); }},
+      {"silenced", [this] { b[Side::Player].status[SilenceTurns] = 1; }},
+  };
+  const QRect slot1(69, 500, 48, 48), details(229, 494, 778, 66);
+  bool boxShown = false;  // a refusal shows no message
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&boxShown] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxShown = true;
+      box->reject();
+    }
+  });
+  watch.start(5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    player.Levels = {1, 1, 1};
+    b[Side::Player].cooldowns.Set(5, 0);
+    b[Side::Player].status[SilenceTurns] = 0;
+    c.refuse();
+    b.SetVisible(LabelId::Label13, false);
+    b.RequestRedraw();
+    battle.clock.Advance(1);
+    const QImage unselected = w.grab().toImage();
+
+    Click({93, 524});
+    battle.clock.Advance(1);
+    ASSERT_EQ(b.window.SelectedAction, 1);
+    EXPECT_NE(w.grab().toImage().copy(slot1), unselected.copy(slot1));      // the frame
+    EXPECT_NE(w.grab().toImage().copy(details), unselected.copy(details));  // and the details
+    Click({93, 524});
+    battle.clock.Advance(1);
+    EXPECT_EQ(b.window.SelectedAction, kSlotNone);
+    const QImage shown = w.grab().toImage();
+    EXPECT_EQ(shown.copy(slot1), unselected.copy(slot1));
+    EXPECT_EQ(shown.copy(details), unselected.copy(details));
+    EXPECT_FALSE(b.turn.PlayerActed);
+  }
+  EXPECT_FALSE(boxShown);
 }
 
 TEST_F(BattleClicks, TheVoodooSwitchWhileSilencedKeepsTheSlotSelectedAndDoesNotDrag) {
