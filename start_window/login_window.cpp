@@ -204,7 +204,13 @@ void LoginWindow::GuardNameBox(Side side) {
 }
 
 void LoginWindow::Timer2_Timer() {
-  for (const Side side : kSides) c_.NameBox(side)->setEnabled(true);
+  for (const Side side : kSides) {
+    NameEdit* box = c_.NameBox(side);
+    box->setEnabled(true);
+    // Disabling the box took the keyboard focus from it: the box still open
+    // gets it back, so that typing goes on where it went before.
+    if (!box->isHidden()) box->setFocus();
+  }
   Timer2.Disable();
 }
 

@@ -158,6 +158,21 @@ TEST_F(Login, ARightPressDisablesTheNameBoxForHalfASecond) {
   EXPECT_FALSE(clock.RunNext());  // Timer2 stopped itself
 }
 
+TEST_F(Login, TheOpenNameBoxHasTheFocusAgainWhenARightPressGivesItBack) {
+  for (const Side side : kSides) {
+    SCOPED_TRACE(side == Side::Player ? "player" : "computer");
+    NameEdit* box = c.NameBox(side);
+    Click(c.NameLabel(side));
+    QTest::mouseClick(box, Qt::RightButton);
+    clock.Advance(500);
+    ASSERT_TRUE(box->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    TypeKey(QApplication::focusWidget(), "王");  // where the keyboard's keys go
+    EXPECT_EQ(box->text(), QStringLiteral("王"));
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+}
+
 TEST_F(Login, TheSoundSwitchTheBackgroundListAndTheHoverColours) {
   EXPECT_TRUE(w.SoundOn());
   Click(c.Label8);
