@@ -44,6 +44,7 @@ enum class Rim { Plain, Buff, Debuff, BuffAndDebuff };
 constexpr QRgb kBuffRim = 0xf2c94c;
 constexpr QRgb kDebuffRim = 0xe5403a;
 constexpr QRgb kPlainRim = 0x9a8f80;
+const QColor kSelectColour(0x30, 0xe8, 0xff);  // the selection frame's
 
 // The debuffs: what a cleanse removes, and the two that nothing removes.
 bool IsDebuff(const StatusRow& row) { return row.cleansed || row.id == FrostCurseTurns || row.id == StaticStormTurns; }
@@ -312,37 +313,22 @@ void MakeOverlays() {
     p.end();
     SavePng(image, kSilenceOverlay);
   }
-  {  // Selection frame: a gold frame, open inside, with glints at two corners.
+  {  // Selection frame: a heavy cyan frame with a glow inside, a colour that no
+     // icon rim has (their gold, red and grey mark the kind of skill).
     QImage image = NewPicture(48, 48);
     QPainter p;
     BeginPainting(p, image);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(30, 16, 0, 220), 5));
-    p.drawRoundedRect(QRectF(2.5, 2.5, 43, 43), 6, 6);
-    QLinearGradient gold(0, 0, 48, 48);
-    gold.setColorAt(0, QColor(0xff, 0xf2, 0xa0));
-    gold.setColorAt(0.5, QColor(0xff, 0xc8, 0x20));
-    gold.setColorAt(1, QColor(0xd0, 0x88, 0x10));
-    p.setPen(QPen(QBrush(gold), 3));
-    p.drawRoundedRect(QRectF(2.5, 2.5, 43, 43), 6, 6);
-    p.setPen(Qt::NoPen);
-    for (const QPointF c : {QPointF(5, 5), QPointF(43, 43)}) {
-      QRadialGradient glint(c, 5);
-      glint.setColorAt(0, QColor(255, 255, 240, 255));
-      glint.setColorAt(1, QColor(255, 240, 160, 0));
-      p.setBrush(glint);
-      QPainterPath star;
-      star.moveTo(c.x(), c.y() - 5);
-      star.lineTo(c.x() + 1.3, c.y() - 1.3);
-      star.lineTo(c.x() + 5, c.y());
-      star.lineTo(c.x() + 1.3, c.y() + 1.3);
-      star.lineTo(c.x(), c.y() + 5);
-      star.lineTo(c.x() - 1.3, c.y() + 1.3);
-      star.lineTo(c.x() - 5, c.y());
-      star.lineTo(c.x() - 1.3, c.y() - 1.3);
-      star.closeSubpath();
-      p.drawPath(star);
+    for (int k = 0; k < 6; ++k) {  // the glow, fading inwards
+      p.setPen(QPen(WithAlpha(kSelectColour, 120 - k * 20), 1));
+      p.drawRoundedRect(QRectF(5.5 + k, 5.5 + k, 37 - 2 * k, 37 - 2 * k), 5, 5);
     }
+    p.setPen(QPen(QColor(0, 16, 24), 6));
+    p.drawRoundedRect(QRectF(3, 3, 42, 42), 6, 6);
+    p.setPen(QPen(kSelectColour, 4));
+    p.drawRoundedRect(QRectF(3, 3, 42, 42), 6, 6);
+    p.setPen(QPen(QColor(0xe8, 0xff, 0xff), 1));
+    p.drawRoundedRect(QRectF(3, 3, 42, 42), 6, 6);
     p.end();
     SavePng(image, kSelectFrame);
   }

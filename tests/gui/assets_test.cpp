@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -172,12 +173,35 @@ TEST(Assets, EveryFileTheGameReadsIsThereInItsFormatAndSize) {
 TEST(Assets, TheSelectionFrameIsOpenInsideAndTheOverlaysVeil) {
   const QImage select(QStringLiteral(QF_ASSET_DIR "/") + QString::fromUtf8(kSelectFrame.data()));
   EXPECT_EQ(qAlpha(select.pixel(24, 24)), 0);   // the icon shows through
-  EXPECT_EQ(qAlpha(select.pixel(3, 24)), 255);  // under the gold frame
+  EXPECT_EQ(qAlpha(select.pixel(3, 24)), 255);  // under the frame
   for (const std::string_view overlay : {kCooldownOverlay, kSilenceOverlay}) {
     const QImage image(QStringLiteral(QF_ASSET_DIR "/") + QString::fromUtf8(overlay.data()));
     const int alpha = qAlpha(image.pixel(6, 42));
     EXPECT_GT(alpha, 40) << overlay;
     EXPECT_LT(alpha, 220) << overlay;
+  }
+}
+
+TEST(Assets, TheSelectionFrameLooksLikeNoIconRim) {
+  // Where the frame shows its colour (opaque and bright) it hides the icon:
+  // there, on every icon, it must look far from what the icon itself shows, or
+  // a rim would pass for it.
+  const QImage select(QStringLiteral(QF_ASSET_DIR "/") + QString::fromUtf8(kSelectFrame.data()));
+  ASSERT_EQ(select.size(), QSize(48, 48));
+  for (int id = 0; id < 40; ++id) {
+    const QImage icon(QStringLiteral(QF_ASSET_DIR "/") + QString::fromStdString(SkillIconPath(id)));
+    double distance = 0;
+    int covered = 0;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 48; ++x) {
+        const QRgb f = select.pixel(x, y), i = icon.pixel(x, y);
+        if (qAlpha(f) < 255 || qGray(f) < 100) continue;
+        distance += std::hypot(qRed(f) - qRed(i), qGreen(f) - qGreen(i), qBlue(f) - qBlue(i));
+        ++covered;
+      }
+    }
+    ASSERT_GT(covered, 4 * 44) << "the frame runs all around";
+    EXPECT_GE(distance / covered, 150) << "icon " << id;
   }
 }
 
