@@ -1,8 +1,10 @@
 // The four battle backgrounds, the help picture and the start window's picture.
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/gen_kit.h"
@@ -326,7 +328,20 @@ void MakeHelpPicture() {
       {"开关", "巫毒恢复术是开关技能，开启与关闭都不消耗回合。"},
   };
   const QFont heading = PixelFont(fonts.kai, 22);
-  const QFont body = PixelFont(fonts.hei, 18);
+  const QFont body = PixelFont(fonts.hei, 18, true);
+  const int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  const QRectF textBox(168, 0, 760, 60);
+  // The lines lie on a black panel: about a third of the battle screen still
+  // shows through the faded-in picture, and only black lets the least of it
+  // through between the white lines.
+  double bottom = 100;
+  for (const Entry& e : kEntries) {
+    const QRectF used = QFontMetricsF(body).boundingRect(textBox, textFlags, QString::fromUtf8(e.text));
+    bottom += std::max(40.0, used.height() + 16);
+  }
+  p.setPen(QPen(QColor(0xc8, 0x9a, 0x3c, 150), 1));
+  p.setBrush(Qt::black);
+  p.drawRoundedRect(QRectF(80.5, 90.5, 862, bottom - 90), 10, 10);
   double y = 100;
   for (const Entry& e : kEntries) {
     p.setPen(Qt::NoPen);
@@ -334,10 +349,9 @@ void MakeHelpPicture() {
     p.drawRoundedRect(QRectF(96, y + 1, 56, 26), 4, 4);
     DrawCentredText(p, QString::fromUtf8(e.heading), heading, QRectF(96, y + 1, 56, 26), QColor(0xff, 0xf0, 0xd0));
     p.setFont(body);
-    p.setPen(QColor(0xf4, 0xf4, 0xf4));
-    const QRectF box(168, y + 2, 760, 60);
+    p.setPen(Qt::white);
     QRectF used;
-    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(e.text), &used);
+    p.drawText(textBox.translated(0, y + 2), textFlags, QString::fromUtf8(e.text), &used);
     y += std::max(40.0, used.height() + 16);
   }
   DrawCentredText(p, QString::fromUtf8("单击右上角的“×”关闭帮助"), PixelFont(fonts.kai, 20), QRectF(0, 520, kW, 28),

@@ -1,7 +1,7 @@
 // What a player reads on the battle screen, drawn by the real window from the
 // game's own pictures: every text on a plate of the frame with a margin and in
-// a contrast that reads, and plaques that fit their click boxes and look
-// finished while empty.
+// a contrast that reads, plaques that fit their click boxes and look finished
+// while empty, and a help picture that stays readable over the battle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -185,6 +185,49 @@ TEST_F(BattleScreen, TheDetailsPanelIsFramedAndTheDescriptionReadsAllOverIt) {
   // Wherever a description runs, black keeps a high contrast; so does the yellow title on its strip.
   EXPECT_GE(LowestContrast(kBlack, empty, QRect(232, 517, 768, 40)), 4.5);
   EXPECT_GE(LowestContrast(kYellow, empty, QRect(232, 498, 768, 15)), 4.5);
+}
+
+// The help's text after the fade-in over a busy battle screen: its lines against
+// what lies between their glyphs, where about a third of the battle shows.
+TEST_F(BattleScreen, TheHelpStaysReadableOverTheBattleThatShowsThrough) {
+  std::string log;
+  for (int line = 0; line < 18; ++line) log += "\n【普通伤害】张三抡起锤子对李四一顿猛砸，造成720点伤害。";
+  b.ReplaceLog(log);
+  Redraw();
+  QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(500, 16));
+  battle.clock.Advance(11 * 20);
+  ASSERT_TRUE(b.window.OverlayShown);
+  const QImage shown = Shot();
+  const QImage help = GamePicture(kHelpPicture);
+  ASSERT_FALSE(help.isNull());
+
+  const QRect body(160, 100, 770, 330);  // the help's lines
+  std::vector<double> glyphs, between;
+  for (int y = body.top(); y <= body.bottom(); ++y) {
+    for (int x = body.left(); x <= body.right(); ++x) {
+      const double inHelp = test::RelativeLuminance(help.pixel(x, y));
+      if (inHelp >= 0.8) {
+        glyphs.push_back(test::RelativeLuminance(shown.pixel(x, y)));
+      } else if (inHelp <= 0.02) {
+        bool nearGlyph = false;
+        for (int d = -2; d <= 2 && !nearGlyph; ++d) {
+          nearGlyph = test::RelativeLuminance(help.pixel(x + d, y)) > 0.02 ||
+                      test::RelativeLuminance(help.pixel(x, y + d)) > 0.02;
+        }
+        if (!nearGlyph) between.push_back(test::RelativeLuminance(shown.pixel(x, y)));
+      }
+    }
+  }
+  ASSERT_GT(glyphs.size(), 1000u);
+  ASSERT_GT(between.size(), 10000u);
+  const auto at = [](std::vector<double>& values, double share) {
+    const auto k = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), k, values.end());
+    return *k;
+  };
+  // The typical glyph against the lighter ground between them: the enhanced
+  // level, as a text over the ghost of another needs.
+  EXPECT_GE((at(glyphs, 0.5) + 0.05) / (at(between, 0.9) + 0.05), 7.0);
 }
 
 }  // namespace
