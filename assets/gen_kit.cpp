@@ -105,12 +105,14 @@ void Write(const QImage& image, const QString& path, const char* format, int qua
 
 }  // namespace
 
-void SavePng(const QImage& image, std::string_view relativePath) {
+void SavePngTo(const QImage& image, const QString& fullPath) {
   QImage plain = image.convertToFormat(QImage::Format_ARGB32);
   plain.setDotsPerMeterX(3780);  // 96 dpi
   plain.setDotsPerMeterY(3780);
-  Write(plain, OutputPath(relativePath), "png", -1);
+  Write(plain, fullPath, "png", -1);
 }
+
+void SavePng(const QImage& image, std::string_view relativePath) { SavePngTo(image, OutputPath(relativePath)); }
 
 void SaveJpegTo(const QImage& image, const QString& fullPath) {
   QImage plain = image.convertToFormat(QImage::Format_RGB32);

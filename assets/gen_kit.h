@@ -51,6 +51,7 @@ QString OutputPath(std::string_view relativePath);
 
 // Save without text or time chunks, so the bytes depend only on the pixels.
 void SavePng(const QImage& image, std::string_view relativePath);
+void SavePngTo(const QImage& image, const QString& fullPath);
 void SaveJpeg(const QImage& image, std::string_view relativePath);
 void SaveJpegTo(const QImage& image, const QString& fullPath);
 [[noreturn]] void Fail(const QString& message);

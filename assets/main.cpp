@@ -1,7 +1,7 @@
 // qf_assetgen: draws and synthesises every picture and sound the game reads.
-//   qf_assetgen --out <program folder> --start-picture <file> --lame <lame>
+//   qf_assetgen --out <program folder> --start-window <folder> --lame <lame>
 // writes Pic/ and Sounds/ into the program folder and the start window's
-// picture to the given file. The same inputs give the same bytes.
+// picture and plaques into the given folder. The same inputs give the same bytes.
 #include <QDir>
 #include <QGuiApplication>
 #include <QStringList>
@@ -15,20 +15,20 @@
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  QString out, startPicture, lame = QStringLiteral("lame");
+  QString out, startWindow, lame = QStringLiteral("lame");
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
     if (args[i] == QLatin1String("--out"))
       out = args[i + 1];
-    else if (args[i] == QLatin1String("--start-picture"))
-      startPicture = args[i + 1];
+    else if (args[i] == QLatin1String("--start-window"))
+      startWindow = args[i + 1];
     else if (args[i] == QLatin1String("--lame"))
       lame = args[i + 1];
     else
       qf::gen::Fail(QStringLiteral("unknown argument %1").arg(args[i]));
   }
-  if (out.isEmpty() || startPicture.isEmpty()) {
-    std::fprintf(stderr, "usage: qf_assetgen --out <folder> --start-picture <file> [--lame <lame>]\n");
+  if (out.isEmpty() || startWindow.isEmpty()) {
+    std::fprintf(stderr, "usage: qf_assetgen --out <folder> --start-window <folder> [--lame <lame>]\n");
     return 2;
   }
   using namespace qf::gen;
@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   for (const char* folder : {"Pic/Background", "Pic/Skills/ZD", "Pic/Skills/BD", "Sounds"}) {
     if (!QDir(out).mkpath(QString::fromLatin1(folder))) Fail(QStringLiteral("cannot make %1 in %2").arg(folder, out));
   }
+  if (!QDir().mkpath(startWindow)) Fail(QStringLiteral("cannot make %1").arg(startWindow));
   LoadedFonts();
   // The sounds touch no Qt painting: they run beside the pictures.
   std::thread music([&lame] { MakeMusic(lame); });
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   MakeHudFrame();
   MakeBackgrounds();
   MakeHelpPicture();
-  MakeStartPicture(startPicture);
+  MakeStartPictures(startWindow);
   effects.join();
   music.join();
   return 0;

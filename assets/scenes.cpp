@@ -360,7 +360,40 @@ void MakeHelpPicture() {
   SaveJpeg(image, kHelpPicture);
 }
 
-void MakeStartPicture(const QString& fullPath) {
+namespace {
+
+// The start window's file for one of its resources: the same name in `folder`.
+QString StartWindowFile(const QString& folder, std::string_view resource) {
+  const std::string_view name = resource.substr(resource.rfind('/') + 1);
+  return folder + QLatin1Char('/') + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The plaques that the start window draws behind its texts while they show;
+// the picture itself has none, so no empty plaque is ever seen.
+void MakeStartPlaques(const QString& folder) {
+  {  // under "进入战场", white and red under the mouse
+    QImage image = NewPicture(146, 40);
+    QPainter p;
+    BeginPainting(p, image);
+    p.setPen(QPen(QColor(0xc8, 0x9a, 0x3c, 230), 1.5));
+    p.setBrush(QColor(0x30, 0x08, 0x08, 220));
+    p.drawRoundedRect(QRectF(0.75, 0.75, 144.5, 38.5), 8, 8);
+    p.end();
+    SavePngTo(image, StartWindowFile(folder, kStartLabelPlaqueResource));
+  }
+  {  // under the white hint below the open name box
+    QImage image = NewPicture(142, 26);
+    QPainter p;
+    BeginPainting(p, image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x00, 0x00, 0x00, 190));
+    p.drawRoundedRect(QRectF(0, 0, 142, 26), 6, 6);
+    p.end();
+    SavePngTo(image, StartWindowFile(folder, kNameHintPlaqueResource));
+  }
+}
+
+QImage StartPicture() {
   constexpr double w = 800, h = 500;
   Rng rng = Rng::For("Start");
   QImage image = NewPicture(static_cast<int>(w), static_cast<int>(h));
@@ -474,20 +507,19 @@ void MakeStartPicture(const QString& fullPath) {
   DrawOutlinedText(p, QString::fromUtf8("战"), PixelFont(fonts.kai, 24), QPointF(400, 212), QColor(0xff, 0xf0, 0xd0),
                    QColor(0x40, 0x08, 0x08), 1);
 
-  // The start label "进入战场" (white, red under the mouse) and its hint row.
-  p.setPen(QPen(QColor(0xc8, 0x9a, 0x3c, 230), 1.5));
-  p.setBrush(QColor(0x30, 0x08, 0x08, 200));
-  p.drawRoundedRect(QRectF(326, 260, 146, 40), 8, 8);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0x00, 0x00, 0x00, 110));
-  p.drawRoundedRect(QRectF(96, 253, 142, 26), 6, 6);   // the hint under the player's box
-  p.drawRoundedRect(QRectF(560, 253, 142, 26), 6, 6);  // and under the computer's
   // Dark corners under the white close mark and the bottom-left controls.
   Glow(p, QPointF(785, 14), 40, QColor(0, 0, 0, 170));
   p.setBrush(QColor(0x00, 0x00, 0x00, 150));
   p.drawRoundedRect(QRectF(2, 440, 186, 56), 8, 8);
   p.end();
-  SaveJpegTo(image, fullPath);
+  return image;
+}
+
+}  // namespace
+
+void MakeStartPictures(const QString& folder) {
+  SaveJpegTo(StartPicture(), StartWindowFile(folder, kStartPictureResource));
+  MakeStartPlaques(folder);
 }
 
 }  // namespace qf::gen

@@ -72,8 +72,12 @@ constexpr std::string_view PassiveAttackSound(PassiveId passiveId) {
 inline constexpr std::string_view kBattleMusic = "Sounds/Battle.mp3";
 inline constexpr std::string_view kBattleEndMusic = "Sounds/Battle_End.mp3";
 
-// The start window's own 800 × 500 picture, built into the program as a Qt
-// resource (target qf_start_picture) rather than read from Pic.
+// The start window's own pictures, built into the program as Qt resources
+// (target qf_start_picture) rather than read from Pic: its 800 × 500 picture,
+// and the plaques that it draws only behind visible texts: under "进入战场"
+// and under the hint below the open name box.
 inline constexpr std::string_view kStartPictureResource = ":/start_window/background.jpg";
+inline constexpr std::string_view kStartLabelPlaqueResource = ":/start_window/start_plaque.png";
+inline constexpr std::string_view kNameHintPlaqueResource = ":/start_window/hint_plaque.png";
 
 }  // namespace qf

@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <string_view>
+#include <utility>
+
 #include "platform/qt/message_box.h"
 #include "platform/qt/screen_place.h"
 #include "rules/asset_names.h"
@@ -90,6 +93,17 @@ QFont Font(const char* family, int pixelSize, bool bold = false) {
   return font;
 }
 
+QImage Resource(std::string_view path) {
+  return QImage(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+// A plaque's place: centred on its label.
+QRect PlaqueBehind(const QWidget& label, QSize plaque) {
+  QRect place(QPoint(0, 0), plaque);
+  place.moveCenter(label.geometry().center());
+  return place;
+}
+
 void SetColour(QWidget& widget, QRgb colour) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::WindowText, QColor::fromRgba(colour));
@@ -100,7 +114,9 @@ void SetColour(QWidget& widget, QRgb colour) {
 
 LoginWindow::LoginWindow(TimerEngine& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      picture_(QString::fromUtf8(kStartPictureResource.data(), kStartPictureResource.size())),
+      picture_(Resource(kStartPictureResource)),
+      startPlaque_(Resource(kStartLabelPlaqueResource)),
+      hintPlaque_(Resource(kNameHintPlaqueResource)),
       Timer1(engine, "Login.Timer1", 10),
       Timer2(engine, "Login.Timer2", 500) {
   setWindowTitle(QStringLiteral("Login"));
@@ -149,6 +165,8 @@ LoginWindow::LoginWindow(TimerEngine& engine, QWidget* parent)
   c_.Label4->setMouseTracking(true);
   c_.Label6->setMouseTracking(true);
   c_.Label8->onClick = [this] { Label8_Click(); };
+  c_.Label3->installEventFilter(this);
+  c_.Label6->installEventFilter(this);
   Timer1.SetHandler([this] { Timer1_Timer(); });
   Timer2.SetHandler([this] { Timer2_Timer(); });
 
@@ -236,6 +254,18 @@ void LoginWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   painter.drawImage(QPoint(0, 0), picture_);
+  // A plaque that exists only for its text is not seen without it.
+  const std::pair<const CaptionLabel*, const QImage*> plaques[] = {{c_.Label6, &startPlaque_},
+                                                                   {c_.Label3, &hintPlaque_}};
+  for (const auto& [label, plaque] : plaques) {
+    if (label->isVisible()) painter.drawImage(PlaqueBehind(*label, plaque->size()), *plaque);
+  }
+}
+
+bool LoginWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move) update();
+  return QWidget::eventFilter(watched, event);
 }
 
 void LoginWindow::mousePressEvent(QMouseEvent* event) {

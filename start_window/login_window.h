@@ -63,6 +63,8 @@ class LoginWindow final : public QWidget, public StartWindowLink {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Repaints the plaque of a text that shows, hides or moves.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -79,8 +81,11 @@ class LoginWindow final : public QWidget, public StartWindowLink {
 
   LoginControls c_;
   QImage picture_;  // the window's own 800 × 500 picture, built into the program
-  Timer Timer1;     // the roll-up at the end, every 10 ms
-  Timer Timer2;     // gives the name boxes back 500 ms after a right press
+  // Drawn centred behind Label6 and Label3 while they show, and only then.
+  QImage startPlaque_;
+  QImage hintPlaque_;
+  Timer Timer1;  // the roll-up at the end, every 10 ms
+  Timer Timer2;  // gives the name boxes back 500 ms after a right press
   WindowDrag drag_{*this};
 };
 

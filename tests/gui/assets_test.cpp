@@ -165,9 +165,12 @@ TEST(Assets, EveryFileTheGameReadsIsThereInItsFormatAndSize) {
       case Format::Mp3: CheckMp3(bytes, e); break;
     }
   }
-  // The start window's picture is built into the program.
+  // The start window's pictures are built into the program.
   const QImage start(QString::fromUtf8(kStartPictureResource.data(), kStartPictureResource.size()));
   EXPECT_EQ(start.size(), QSize(800, 500));
+  for (const std::string_view plaque : {kStartLabelPlaqueResource, kNameHintPlaqueResource}) {
+    EXPECT_FALSE(QImage(QString::fromUtf8(plaque.data(), static_cast<qsizetype>(plaque.size()))).isNull()) << plaque;
+  }
 }
 
 TEST(Assets, TheSelectionFrameIsOpenInsideAndTheOverlaysVeil) {
@@ -244,10 +247,10 @@ std::map<QString, QByteArray> FilesUnder(const QString& root) {
 TEST(Assets, ASecondRunOfTheGeneratorGivesTheSameBytes) {
   QTemporaryDir out;
   ASSERT_TRUE(out.isValid());
-  const QString start = out.filePath(QStringLiteral("start.jpg"));
+  const QString start = out.filePath(QStringLiteral("start"));
   QProcess run;
   run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  run.start(QStringLiteral(QF_ASSETGEN), {QStringLiteral("--out"), out.path(), QStringLiteral("--start-picture"), start,
+  run.start(QStringLiteral(QF_ASSETGEN), {QStringLiteral("--out"), out.path(), QStringLiteral("--start-window"), start,
                                           QStringLiteral("--lame"), QStringLiteral(QF_LAME)});
   ASSERT_TRUE(run.waitForFinished(120000));
   ASSERT_EQ(run.exitCode(), 0);
@@ -260,9 +263,14 @@ TEST(Assets, ASecondRunOfTheGeneratorGivesTheSameBytes) {
     ASSERT_NE(it, built.end()) << path.toStdString();
     EXPECT_TRUE(bytes == it->second) << path.toStdString();
   }
-  QFile a(start), b(QStringLiteral(QF_START_PICTURE));
-  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(a.readAll() == b.readAll());
+  // The start window's pictures, named as their resources.
+  for (const std::string_view resource : {kStartPictureResource, kStartLabelPlaqueResource, kNameHintPlaqueResource}) {
+    const std::string_view file = resource.substr(resource.rfind('/') + 1);
+    const QString name = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+    QFile a(start + "/" + name), b(QStringLiteral(QF_START_WINDOW_PICTURES "/") + name);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
+    EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include "rules/asset_names.h"
 #include "start_window/game.h"
 #include "tests/support/message_box_answer.h"
+#include "tests/support/screen_pixels.h"
 
 namespace qf {
 namespace {
@@ -346,6 +348,64 @@ TEST_F(Login, TheWindowShowsItsPictureAndItsLabelsWhereTheyBelong) {
   EXPECT_TRUE((ink - expected).isEmpty())
       << "drawn elsewhere: " << (ink - expected).boundingRect().x() << "," << (ink - expected).boundingRect().y();
   EXPECT_EQ(QFontInfo(c.Label1->font()).family(), QString::fromUtf8(kHeiFace));
+}
+
+TEST_F(Login, APlaqueShowsOnlyBehindItsTextWhileTheTextShows) {
+  const QImage picture(QString::fromUtf8(kStartPictureResource.data(), kStartPictureResource.size()));
+  struct Plaque {
+    const char* what;
+    QRect place;
+    CaptionLabel* label;
+    int labelLeft;  // where the label stands when its plaque shows
+  };
+  const Plaque plaques[] = {
+      {"进入战场", {326, 260, 146, 40}, c.Label6, 336},
+      {"the player's hint", {96, 252, 142, 26}, c.Label3, 104},
+      {"the computer's hint", {560, 252, 142, 26}, c.Label3, 568},
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* shown;  // the plaque that shows, or none
+  };
+  const Step steps[] = {
+      {"nothing open", [] {}, nullptr},
+      {"the player's box open",
+       [&] {
+         Click(c.Label1);
+         Commit(c.Text1, "张三");
+       },
+       "the player's hint"},
+      {"the player's name set", [&] { QTest::keyClick(c.Text1, Qt::Key_Return); }, nullptr},
+      {"the computer's box open", [&] { Click(c.Label2); }, "the computer's hint"},
+      {"both names set",
+       [&] {
+         Commit(c.Text2, "李四");
+         QTest::keyClick(c.Text2, Qt::Key_Return);
+       },
+       "进入战场"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    const QImage shot = w.grab().toImage();
+    for (const Plaque& p : plaques) {
+      SCOPED_TRACE(p.what);
+      const bool shown = s.shown && std::string(s.shown) == p.what;
+      if (!shown) {
+        EXPECT_EQ(shot.copy(p.place), picture.copy(p.place));
+        continue;
+      }
+      ASSERT_TRUE(p.label->isVisible());
+      ASSERT_EQ(p.label->x(), p.labelLeft);
+      // The plaque's face around its white text, clear of the plaque's rim.
+      const QRegion face = QRegion(p.place.adjusted(3, 3, -3, -3)) - p.label->geometry();
+      for (const QRect& r : face) {
+        EXPECT_NE(shot.copy(r), picture.copy(r));
+        EXPECT_GE(test::LowestContrast(0xFFFFFFFF, shot, r), 4.5);
+      }
+    }
+  }
 }
 
 }  // namespace
