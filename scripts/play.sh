@@ -4,5 +4,5 @@
 # start is quicker.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/build.sh -DQF_WERROR=OFF --target qingfeng --target qf_assets
+./scripts/build.sh --target qingfeng --target qf_assets
 exec ./build/bin/qingfeng
