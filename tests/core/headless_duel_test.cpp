@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -95,21 +96,57 @@ TEST(HeadlessDuel, ADuelOfNormalAttacksReachesAWinner) {
   EXPECT_GE(down, 1);
 }
 
+// The sweep's duel of one seed: random names and a random player.
+template <typename Check>
+void SweepDuel(int seed, bool recordLog, Check check) {
+  std::mt19937 gen(seed);
+  std::string player = RandomName(gen), computer = RandomName(gen);
+  while (computer == player) computer = RandomName(gen);
+  test::SeededRandom rng(seed);
+  test::HeadlessDuel duel(player, computer, rng, RandomPlayer(gen));
+  if (recordLog) duel.RecordLog();
+  check(duel, player, computer);
+}
+
 // Every duel between random names with random choices ends with its victories
 // and never stalls.
 TEST(HeadlessDuel, ASweepOfSeededDuelsAllEnd) {
   for (int seed = 0; seed < 1000; ++seed) {
-    std::mt19937 gen(seed);
-    std::string player = RandomName(gen), computer = RandomName(gen);
-    while (computer == player) computer = RandomName(gen);
-    test::SeededRandom rng(seed);
-    test::HeadlessDuel duel(player, computer, rng, RandomPlayer(gen));
-    ASSERT_TRUE(duel.Run()) << seed << " " << player << " vs " << computer;
-    const Battle& b = duel.battle();
-    const int down = (b[Side::Player].fighter.Health <= 0) + (b[Side::Computer].fighter.Health <= 0);
-    ASSERT_GE(down, 1) << seed;
-    ASSERT_EQ(static_cast<int>(duel.Victories().size()), down) << seed;
+    SweepDuel(seed, false, [&](test::HeadlessDuel& duel, const std::string& player, const std::string& computer) {
+      ASSERT_TRUE(duel.Run()) << seed << " " << player << " vs " << computer;
+      const Battle& b = duel.battle();
+      const int down = (b[Side::Player].fighter.Health <= 0) + (b[Side::Computer].fighter.Health <= 0);
+      ASSERT_GE(down, 1) << seed;
+      ASSERT_EQ(static_cast<int>(duel.Victories().size()), down) << seed;
+    });
   }
+}
+
+// FNV-1a, 64 bits: the same digest on every machine.
+void Digest(std::uint64_t& h, std::string_view text) {
+  for (const char c : text) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3ULL;
+  }
+}
+
+// The sweep's duels write, line by line and millisecond by millisecond, the
+// logs that they wrote when this digest was taken: a change made for speed
+// must not move a single draw, line or tick.
+TEST(HeadlessDuel, TheSweepsLogsStayAsRecorded) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  std::size_t lines = 0;
+  for (int seed = 0; seed < 1000; ++seed) {
+    SweepDuel(seed, true, [&](test::HeadlessDuel& duel, const std::string& player, const std::string& computer) {
+      duel.Run();
+      Digest(h, player + " " + computer + "\n");
+      for (const auto& line : duel.log()) Digest(h, std::to_string(line.at) + " " + line.text + "\n");
+      for (const std::string& m : duel.port().messages) Digest(h, m + "\n");
+      lines += duel.log().size();
+    });
+  }
+  EXPECT_EQ(lines, 307078u);
+  EXPECT_EQ(h, 7035141564304600715ULL);
 }
 
 }  // namespace
