@@ -6,18 +6,40 @@
 
 namespace qf {
 
+namespace {
+
+constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+}  // namespace
+
 int Random::Draw(int a, int b) { return static_cast<int>(Int(Next() * (b - a + 1))) + a; }
 
-ClockRandom::ClockRandom() { Reseed(); }
-
-double ClockRandom::Next() {
-  // 53 random bits scaled into [0, 1): never 1.
-  return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+void Xoshiro256::Seed(std::uint64_t seed) {
+  // splitmix64: four well-mixed words from one, even from seeds that differ
+  // in a bit or two, as successive clock readings do.
+  for (std::uint64_t& word : s_) {
+    seed += 0x9e3779b97f4a7c15ULL;
+    std::uint64_t z = seed;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    word = z ^ (z >> 31);
+  }
 }
 
-void ClockRandom::Reseed() {
-  const auto ns = std::chrono::steady_clock::now().time_since_epoch().count();
-  engine_.seed(static_cast<std::uint64_t>(ns));
+std::uint64_t Xoshiro256::Next64() {
+  const std::uint64_t result = RotateLeft(s_[1] * 5, 7) * 9;
+  const std::uint64_t t = s_[1] << 17;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = RotateLeft(s_[3], 45);
+  return result;
+}
+
+std::uint64_t NanosecondClock::operator()() const {
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 double ScriptedRandom::Next() {

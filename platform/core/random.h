@@ -1,8 +1,8 @@
 // The game's one source of uniform random values in [0, 1).
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -24,17 +24,50 @@ class Random {
   float NextSingle() { return static_cast<float>(Next()); }
 };
 
-// The generator of the running game, reseeded from a nanosecond clock so that
-// two reseeds within one timer tick still give different values.
-class ClockRandom final : public Random {
+// xoshiro256**: 256 bits of state filled from one 64-bit seed by splitmix64,
+// so that a reseed costs four mixing steps, not a long state's refill.
+class Xoshiro256 {
  public:
-  ClockRandom();
-  double Next() override;
-  void Reseed() override;
+  void Seed(std::uint64_t seed);
+  std::uint64_t Next64();
+  // 53 random bits scaled into [0, 1): never 1.
+  double NextUnit() { return static_cast<double>(Next64() >> 11) * 0x1.0p-53; }
 
  private:
-  std::mt19937_64 engine_;
+  std::array<std::uint64_t, 4> s_{};
 };
+
+// The game's generator, reseeded from the seeds that its source hands out.
+template <typename SeedSource>
+class GameRandom final : public Random {
+ public:
+  explicit GameRandom(SeedSource source = {}) : source_(source) { Reseed(); }
+  double Next() override { return engine_.NextUnit(); }
+  void Reseed() override { engine_.Seed(source_()); }
+
+ private:
+  SeedSource source_;
+  Xoshiro256 engine_;
+};
+
+// Seeds from a nanosecond clock, so that two reseeds within one timer tick
+// still give different values.
+struct NanosecondClock {
+  std::uint64_t operator()() const;
+};
+
+// Seeds from a fixed start counted up by one at each reseed: the clock of a
+// reproducible run.
+struct CountingSeeds {
+  std::uint64_t next = 0;
+  std::uint64_t operator()() { return next++; }
+};
+
+// The generator of the running game.
+using ClockRandom = GameRandom<NanosecondClock>;
+// The same generator seeded for reproducible runs (benchmarks, sweeps): every
+// reseed really reseeds, from the next seed of the count.
+using CountedRandom = GameRandom<CountingSeeds>;
 
 // A fixed sequence of values for tests and tools. A reseed does not change the
 // sequence; reseeds are only counted.
