@@ -1,6 +1,5 @@
 #include "actions/lost_turns.h"
 
-#include <cmath>
 #include <string>
 
 #include "actions/hand_over.h"
@@ -98,7 +97,7 @@ void HitSelf(Battle& b, Side side) {
   if (side == Side::Player) MarkActed(b, side);
   // Intended: the base draw is taken at single precision; the pipeline sees the
   // side's IsNormalAttack as its last action left it.
-  b.hit.Damage = Round(std::floor(b.rng.NextSingle() * 101.0f) + b[side].fighter.Attack * 2.2 + 100);
+  b.hit.Damage = Round(Int(b.rng.NextSingle() * 101.0f) + b[side].fighter.Attack * 2.2 + 100);
   AdjustDamage(b, side);
   DealDamage(b, side, b.hit.Damage);
   b.PlaySound(rules.selfHitSound);

@@ -3,31 +3,33 @@
 // limits instead of wrapping.
 #pragma once
 
-#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
 
 namespace qf {
 
-// Clamps a double into the int64 range (NaN gives 0) so that no conversion is undefined.
-constexpr long long ClampToInt64(double x) {
+// Int(x): the largest integer not above x; NaN gives 0, and the results
+// saturate at ±9.2e18 so that no conversion is undefined. Written without the
+// library's floor, a call on the base x86-64 target, and equal to it on every
+// double: the truncation of a double in range is exact, and only a negative
+// fraction truncates to one above its floor.
+constexpr long long Int(double x) {
   if (!(x == x)) return 0;
   if (x >= 9.2e18) return 9'200'000'000'000'000'000LL;
   if (x <= -9.2e18) return -9'200'000'000'000'000'000LL;
-  return static_cast<long long>(x);
+  const auto t = static_cast<long long>(x);
+  return static_cast<double>(t) > x ? t - 1 : t;
 }
 
-// Int(x): the largest integer not above x.
-inline long long Int(double x) { return ClampToInt64(std::floor(x)); }
-
-// round(x): to the nearest integer, halves to the even neighbour.
-inline long long Round(double x) {
-  const double lower = std::floor(x);
-  const double fraction = x - lower;
-  double r = lower;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0.0)) r = lower + 1.0;
-  return ClampToInt64(r);
+// round(x): to the nearest integer, halves to the even neighbour; NaN and the
+// ends as for Int. The fraction above the floor is exact, so halves are found
+// exactly, without the library's fmod.
+constexpr long long Round(double x) {
+  const long long lower = Int(x);
+  if (!(x > -9.2e18 && x < 9.2e18)) return lower;
+  const double fraction = x - static_cast<double>(lower);
+  return fraction > 0.5 || (fraction == 0.5 && (lower & 1) != 0) ? lower + 1 : lower;
 }
 
 // A signed integer field of a fixed width whose stores saturate at its limits.
