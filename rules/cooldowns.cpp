@@ -12,10 +12,7 @@ void TickCooldowns(Battle& b) {
   // apart, so each is counted down in one pass.
   for (const Side s : kSides) {
     if (locked[Index(s)]) continue;
-    for (Int16& counter : b[s].cooldowns.Cooldown) {
-      const int16_t v = counter.raw();
-      counter = v - (v > 0 ? 1 : 0);  // never below 0, so never past the limit
-    }
+    for (Int16& counter : b[s].cooldowns.Cooldown) counter.CountDown();
   }
 }
 
