@@ -1,7 +1,5 @@
 #include "actions/hand_over.h"
 
-#include <string>
-
 #include "rules/battle.h"
 
 namespace qf {
@@ -17,7 +15,7 @@ void HandToPlayerLater(Battle& b, int delayMs) {
 }
 
 void RoundEndStep(Battle& b, std::string_view text) {
-  b.SetCaption(LabelId::Label13, std::string(text));
+  b.SetCaption(LabelId::Label13, text);
   b.SetVisible(LabelId::Label13, true);
   b.turn.RoundNumber += 1;
   b.Main().Timer4.Enable();

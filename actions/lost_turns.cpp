@@ -61,8 +61,8 @@ void PassTurnOn(Battle& b, Side side) {
 void MarkActed(Battle& b, Side side) {
   if (side == Side::Player) {
     b.window.SelectedAction = kSlotNone;
-    b.lookup.SkillDetailTitle.clear();
-    b.lookup.SkillDetailText.clear();
+    b.lookup.SkillDetailTitle = {};
+    b.lookup.SkillDetailText = {};
     b.turn.PlayerActed = true;
   } else {
     b.turn.ComputerActed = true;

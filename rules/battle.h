@@ -60,7 +60,8 @@ struct HitContext {
 };
 
 struct SkillLookup {
-  std::string SkillDetailTitle, SkillDetailText;
+  // Views into the skill catalogue's static texts; empty when nothing is selected.
+  std::string_view SkillDetailTitle, SkillDetailText;
   std::string PassiveDetailName, PassiveDetailText;
   bool SkillOnCooldown = false;
   Int16 SkillCooldownLeft;

@@ -43,8 +43,8 @@ void FormLoad(Battle& b) {
   b.window.AllocationMode = false;
   b.turn.ComputerActed = false;
   b.hit.PlayerActionSoundOn = true;
-  b.lookup.SkillDetailTitle.clear();
-  b.lookup.SkillDetailText.clear();
+  b.lookup.SkillDetailTitle = {};
+  b.lookup.SkillDetailText = {};
   b.window.SelectedAction = kSlotNone;
   b.window.HasKaiTiFont = b.port.HasKaiTiFont();
   b.ReplaceLog(OpeningLogText(3));
@@ -84,8 +84,8 @@ void ResetBattle(Battle& b) {
   }
   b.hit.PlayerActionSoundOn = true;
   b.window.SelectedAction = kSlotNone;
-  b.lookup.SkillDetailTitle.clear();
-  b.lookup.SkillDetailText.clear();
+  b.lookup.SkillDetailTitle = {};
+  b.lookup.SkillDetailText = {};
 }
 
 void Timer1_Timer(Battle& b) {

@@ -43,8 +43,8 @@ constexpr PassiveBox kPassiveBoxes[] = {
 // of a selection that is gone.
 void ClearSelection(Battle& b) {
   b.window.SelectedAction = kSlotNone;
-  b.lookup.SkillDetailTitle.clear();
-  b.lookup.SkillDetailText.clear();
+  b.lookup.SkillDetailTitle = {};
+  b.lookup.SkillDetailText = {};
   b.RequestRedraw();
 }
 

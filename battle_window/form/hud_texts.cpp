@@ -69,10 +69,10 @@ std::vector<HudText> HudTexts(Battle& b) {
   // Wrapped at the window's width and cut off at y 565.
   add(b.Main().Text1, kBlack, 18, false, true, {10, 108, 993, 457});
   if (!b.lookup.SkillDetailTitle.empty()) {
-    add(b.lookup.SkillDetailTitle, kYellow, 16, false, false, {232, 498, 1000, 510});
+    add(std::string(b.lookup.SkillDetailTitle), kYellow, 16, false, false, {232, 498, 1000, 510});
   }
   if (!b.lookup.SkillDetailText.empty()) {
-    add(b.lookup.SkillDetailText, kBlack, 16, false, false, {232, 517, 775, 540});
+    add(std::string(b.lookup.SkillDetailText), kBlack, 16, false, false, {232, 517, 775, 540});
   }
   return texts;
 }

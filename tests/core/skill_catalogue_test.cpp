@@ -10,9 +10,9 @@
 namespace qf {
 namespace {
 
-int CountOf(const std::string& text, std::string_view part) {
+int CountOf(std::string_view text, std::string_view part) {
   int n = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
   return n;
 }
 
@@ -70,7 +70,7 @@ TEST(SkillCatalogue, EverySkillHasOneListAndVoodooTwo) {
   for (SkillId id = 1; id <= 39; ++id) {
     OpenBattle t;
     GetSkillDetails(t.b, id);
-    const std::string unmarked = t.b.lookup.SkillDetailText;
+    const std::string unmarked(t.b.lookup.SkillDetailText);
     const int lists = id == ActiveSkill::VoodooRestoration ? 2 : 1;
     for (int level = 1; level <= 4; ++level) {
       t.player().fighter.Level(SlotOfSkill(id)) = level;
