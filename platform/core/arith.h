@@ -62,8 +62,9 @@ class Saturating {
   template <std::floating_point F>
   Saturating& operator-=(F) = delete;
   // One round less, on the raw value: a value above 0 goes down by the step
-  // (0 or 1), so it never passes 0 and needs no clamp.
-  constexpr void CountDown(T step = 1) { value_ = static_cast<T>(value_ - (value_ > 0 ? step : T{0})); }
+  // (0 or 1), so it never passes 0 and needs no clamp. Masked, not branched,
+  // so that a pass over many counters vectorises.
+  constexpr void CountDown(T step = 1) { value_ = static_cast<T>(value_ - (step & -(value_ > 0))); }
   constexpr Saturating& operator++() { return *this += 1; }
   constexpr Saturating& operator--() { return *this -= 1; }
 
