@@ -1,5 +1,6 @@
 #include "actions/cast_frame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "rules/asset_names.h"
@@ -8,25 +9,6 @@
 #include "rules/skill_ids.h"
 
 namespace qf {
-
-namespace {
-
-// The share is written outside DealDamage, without its undying, rebirth or
-// heal rules. It guards against a health below 0, which no death check would
-// ever declare: a share that reaches 0 is a lethal hit, with the end music and
-// a redraw that arms the death check.
-void TakeRefractionShare(Battle& b, Side caster, long long share) {
-  Int32& health = b[caster].fighter.Health;
-  if (health - share > 0) {
-    health -= share;
-    return;
-  }
-  health = 0;
-  if (b.port.SoundOn()) PlayEndMusic(b);
-  b.RequestRedraw();
-}
-
-}  // namespace
 
 int OpponentFirstBonus(const Battle& b, Side caster) {
   const Int16 playerAgility = b[Side::Player].fighter.Agility;
@@ -66,8 +48,11 @@ void Refraction(Battle& b, Side caster) {
     DealDamage(b, target, b.hit.Damage);
     return;
   }
-  const long long share = Int(b.hit.Damage * 0.1);
-  TakeRefractionShare(b, caster, share);
+  // The share is written directly, outside DealDamage's rules. It guards against
+  // a negative hit (an attack cut below 0) raising the caster's health: a share
+  // is never below 0.
+  const long long share = std::max(Int(b.hit.Damage * 0.1), 0LL);
+  SetHealthDirectly(b, caster, b[caster].fighter.Health - share);
   Int32 rest = Int(b.hit.Damage * 0.9);
   DealDamage(b, target, rest);
   if (b.hit.Damage * 0.1 != 0) b.Log({b.Name(caster), "因折射的作用受到", Decimal(share), "点伤害。"});

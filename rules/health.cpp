@@ -38,6 +38,16 @@ void DealDamage(Battle& b, Side side, Int32& amount) {
   b.RequestRedraw();
 }
 
+void SetHealthDirectly(Battle& b, Side side, long long health) {
+  if (health > 0) {
+    b[side].fighter.Health = health;
+    return;
+  }
+  b[side].fighter.Health = 0;
+  if (b.port.SoundOn()) PlayEndMusic(b);
+  b.RequestRedraw();
+}
+
 void SpendMana(Battle& b, Side side, Int32 cost) {
   // Guards against a negative cost raising magic.
   if (cost < 0) cost = 0;

@@ -27,6 +27,13 @@ void RestoreHealth(Battle& b, Side side, Int32& amount);
 // Raises the fighter's Magic, not above MagicMax; a negative amount does nothing.
 void RestoreMana(Battle& b, Side side, Int16 amount);
 
+// Writes the fighter's Health directly, outside DealDamage's status rules: no
+// undying, rebirth, heal rules or cap. It guards against a health below 0,
+// which no death check would ever declare: a result of 0 or less is a lethal
+// hit, with health 0, the end music while the sound is on, and a redraw that
+// arms the death check.
+void SetHealthDirectly(Battle& b, Side side, long long health);
+
 // Main.WMP switches to the end music of a lethal hit, in the order the player
 // expects its calls. The caller checks the sound switch.
 void PlayEndMusic(Battle& b);

@@ -39,11 +39,9 @@ void TimeReversal(Battle& b, Side caster) {
   if (order.logsBeforeHealth) logLine();
   // Intended: written directly, with no cap, heal block or heal factor; it may
   // lower the health, and the line shows the bonus even in the first rounds.
-  if (b.turn.RoundNumber <= 2) {
-    f.Health = f.HealthMax;
-  } else {
-    f.Health = f.HealthAtPrevRoundStart + bonus;
-  }
+  const long long health =
+      b.turn.RoundNumber <= 2 ? static_cast<long long>(f.HealthMax) : f.HealthAtPrevRoundStart + bonus;
+  SetHealthDirectly(b, caster, health);
   if (!order.logsBeforeHealth) logLine();
 }
 

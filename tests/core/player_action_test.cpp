@@ -256,6 +256,20 @@ TEST_F(PlayerAction, ARefractionShareNeverLeavesHealthBelowZero) {
   EXPECT_TRUE(b.turn.BattleOver);
 }
 
+// An attack cut below 0 makes a negative hit; its share must not heal the attacker.
+TEST_F(PlayerAction, ANegativeHitsRefractionShareIsZero) {
+  c.fighter.Passive1 = 3;
+  p.fighter.Attack = -200;  // base 0 − 440 + 100 = −340
+  rng.Push(0.0);
+  NoCrit();
+  rng.PushDraw(1, 1, 4);
+  port.soundOn = false;
+  Click(0);
+  EXPECT_EQ(p.fighter.Health, 20000);
+  EXPECT_EQ(c.fighter.Health, 20000);
+  EXPECT_EQ(Log(), "\n【普通伤害】甲抡起锤子对乙一顿猛砸，造成-306点伤害。\n甲因折射的作用受到0点伤害。");
+}
+
 TEST_F(PlayerAction, TheNormalAttacksRefractionPathLogsNinetenths) {
   c.fighter.Passive1 = 3;
   p.fighter.Attack = 400;  // base 0 + 880 + 100 = 980

@@ -332,6 +332,31 @@ TEST(Slot3Skills, TimeReversalTurnsHealthBack) {
   }
 }
 
+// A negative agility (cut by 引燃) makes a negative bonus: a health it takes to
+// 0 or below is a lethal hit, which the death check then declares.
+TEST(Slot3Skills, TimeReversalToZeroOrBelowIsALethalHit) {
+  for (const Side caster : kSides) {
+    for (const bool soundOn : {true, false}) {
+      test::DuelFixture t;
+      t.port.soundOn = soundOn;
+      Hold(t, caster, ActiveSkill::TimeReversal, 2);
+      Fighter& f = t.b[caster].fighter;
+      f.HealthAtPrevRoundStart = 100;
+      f.Agility = -10;  // 100 − 200
+      t.b.turn.RoundNumber = 3;
+      t.b.Main().Timer3.Disable();
+      Cast(t, caster, ActiveSkill::TimeReversal);
+      EXPECT_EQ(f.Health, 0) << Index(caster);
+      EXPECT_EQ(t.port.music.calls.size(), soundOn ? 4u : 0u) << Index(caster);
+      EXPECT_TRUE(t.b.Main().Timer3.Enabled()) << Index(caster);
+      t.clock.Advance(2);  // the redraw, then the death check
+      EXPECT_TRUE(t.b.turn.BattleOver) << Index(caster);
+      EXPECT_NE(t.Log().find(caster == P ? "恭喜【乙】获得了胜利！" : "恭喜【甲】获得了胜利！"), std::string::npos)
+          << Index(caster);
+    }
+  }
+}
+
 TEST(Slot3Skills, InvincibleSlashOnlyStartsTheCombo) {
   for (const Side caster : kSides) {
     test::DuelFixture t;
