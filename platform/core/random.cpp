@@ -1,6 +1,7 @@
 #include "platform/core/random.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "platform/core/arith.h"
 
@@ -13,6 +14,13 @@ constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (
 }  // namespace
 
 int Random::Draw(int a, int b) { return static_cast<int>(Int(Next() * (b - a + 1))) + a; }
+
+float Random::NextSingle() {
+  // Guards against a value just below 1 rounding to 1.0f, which would make a
+  // draw scaled by n reach n: it becomes the largest float below 1.
+  const float v = static_cast<float>(Next());
+  return v < 1.0f ? v : std::nextafter(1.0f, 0.0f);
+}
 
 void Xoshiro256::Seed(std::uint64_t seed) {
   // splitmix64: four well-mixed words from one, even from seeds that differ

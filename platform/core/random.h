@@ -20,8 +20,9 @@ class Random {
   int Draw(int a, int b);
   // A percentage test: a draw 1..100 that succeeds at or below the threshold.
   bool Percent(int threshold) { return Draw(1, 100) <= threshold; }
-  // A value taken at single precision, as the self-hit's base draw is.
-  float NextSingle() { return static_cast<float>(Next()); }
+  // A value taken at single precision, as the self-hit's base draw is; still
+  // below 1.
+  float NextSingle();
 };
 
 // xoshiro256**: 256 bits of state filled from one 64-bit seed by splitmix64,
