@@ -139,9 +139,20 @@ TEST(HeadlessDuel, TheSweepsLogsStayAsRecorded) {
   for (int seed = 0; seed < 1000; ++seed) {
     SweepDuel(seed, true, [&](test::HeadlessDuel& duel, const std::string& player, const std::string& computer) {
       duel.Run();
-      Digest(h, player + " " + computer + "\n");
-      for (const auto& line : duel.log()) Digest(h, std::to_string(line.at) + " " + line.text + "\n");
-      for (const std::string& m : duel.port().messages) Digest(h, m + "\n");
+      Digest(h, player);
+      Digest(h, " ");
+      Digest(h, computer);
+      Digest(h, "\n");
+      for (const auto& line : duel.log()) {
+        Digest(h, std::to_string(line.at));
+        Digest(h, " ");
+        Digest(h, line.text);
+        Digest(h, "\n");
+      }
+      for (const std::string& m : duel.port().messages) {
+        Digest(h, m);
+        Digest(h, "\n");
+      }
       lines += duel.log().size();
     });
   }

@@ -20,7 +20,7 @@ std::array<int, 10> Spread(int n, Step step) {
 // for 10,000 draws, so only a biased generator fails.
 void ExpectEven(const std::array<int, 10>& counts, int n) {
   for (int k = 0; k < 10; ++k) {
-    EXPECT_NEAR(counts[k], n / 10, n / 50) << "result " << k + 1;
+    EXPECT_NEAR(counts[k], n / 10.0, n / 50.0) << "result " << k + 1;
   }
 }
 
