@@ -86,38 +86,40 @@ void BattleWindow::SetBackground(const QString& path) {
   if (picture.isNull()) return;
   picture.setDevicePixelRatio(1.0);
   background_ = std::move(picture);
-  framed_ = QImage();
+  baseMade_ = false;
 }
 
-void BattleWindow::ClearToBackground() {
-  back_.fill(Qt::black);
-  if (background_.isNull()) return;
-  QPainter painter(&back_);
-  painter.drawImage(QPoint(0, 0), background_);
+QImage& BattleWindow::BackImage() {
+  drawAll_ = true;
+  return back_;
 }
 
-void BattleWindow::ClearToFramedBackground() {
-  if (framed_.isNull()) {
-    ClearToBackground();
-    const QImage frame = hud_.Frame();
-    if (frame.isNull()) return;  // looked for again at the next redraw
-    QPainter(&back_).drawImage(QPoint(0, 0), frame);
-    framed_ = back_.copy();
-    return;
-  }
-  QPainter painter(&back_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(QPoint(0, 0), framed_);
+void BattleWindow::MakeBase(const QImage& frame) {
+  if (base_.isNull()) base_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
+  base_.fill(Qt::black);
+  QPainter painter(&base_);
+  if (!background_.isNull()) painter.drawImage(QPoint(0, 0), background_);
+  if (!frame.isNull()) painter.drawImage(QPoint(0, 0), frame);
+  baseMade_ = true;
+  baseFramed_ = !frame.isNull();
+  drawAll_ = true;
 }
 
 void BattleWindow::Redraw(Battle& b) {
-  ClearToFramedBackground();
-  StartDrawing();
-  {
-    QPainter graphics(&back_);
-    hud_.Paint(graphics, b);
+  // The frame is read when the base is made, and looked for again at every
+  // redraw while it cannot be read.
+  if (!baseMade_ || !baseFramed_) {
+    const QImage frame = hud_.Frame();
+    if (!baseMade_ || !frame.isNull()) MakeBase(frame);
   }
-  update();
+  StartDrawing();
+  next_.clear();
+  hud_.Compose(b, next_);
+  repainted_ = drawAll_ ? QRegion(rect()) : ChangedRegion(shown_, next_);
+  Recompose(back_, base_, next_, repainted_);
+  std::swap(shown_, next_);
+  drawAll_ = false;
+  update(repainted_);
 }
 
 void BattleWindow::ShowOverlay(const QImage& picture) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "battle_window/caption_label.h"
+#include "battle_window/display_list.h"
 #include "battle_window/hud_redraw.h"
 #include "platform/qt/program_folder.h"
 #include "rules/battle.h"
@@ -18,8 +19,8 @@ namespace qf {
 
 class BattleWindow final : public QWidget {
  public:
-  static constexpr int kWidth = 1007;
-  static constexpr int kHeight = 560;
+  static constexpr int kWidth = kDisplayWidth;
+  static constexpr int kHeight = kDisplayHeight;
 
   // The labels are empty and hidden until the game's state is shown in them. The
   // display's pictures are read from the Pic folder in the program folder.
@@ -29,17 +30,21 @@ class BattleWindow final : public QWidget {
   void ShowLabel(LabelId id, const LabelState& state);
   CaptionLabel& Label(LabelId id);
 
-  // The window's picture (Main.Picture); the back image is cleared to it. A file
-  // that cannot be read keeps the picture there was (black at first).
+  // The window's picture (Main.Picture), under all that the redraw draws. A
+  // file that cannot be read keeps the picture there was (black at first).
   void SetBackground(const QString& path);
-  // The surface that the redraw draws on and the window shows.
-  QImage& BackImage() { return back_; }
-  // Cls: the back image back to the window's picture.
-  void ClearToBackground();
-  // Main.Timer3's drawing: the head-up display of the battle's state drawn
-  // afresh over the picture into the back image, then shown. The back image
-  // keeps it while the window is covered.
+  // The surface that the redraw draws on and the window shows. Whoever paints
+  // on it makes the next redraw draw everything anew.
+  QImage& BackImage();
+  const QImage& BackImage() const { return back_; }
+  // Main.Timer3's drawing: the head-up display of the battle's state over the
+  // picture and its frame in the back image, then shown. The back image keeps
+  // it while the window is covered; a redraw paints again only where the
+  // display changed since the last one, with the same pixels as a redraw from
+  // scratch.
   void Redraw(Battle& b);
+  // Where the latest redraw painted.
+  const QRegion& Repainted() const { return repainted_; }
   // Shows a picture in place of the back image (the help overlay's fades),
   // until EndOverlay.
   void ShowOverlay(const QImage& picture);
@@ -56,12 +61,17 @@ class BattleWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Cls with the display's frame drawn over the picture.
-  void ClearToFramedBackground();
+  // What the display is drawn over: Cls, with the frame over the picture.
+  void MakeBase(const QImage& frame);
 
   QImage background_;
-  QImage framed_;  // the picture with the frame over it, made once while both stay
+  QImage base_;              // the picture with the frame over it
+  bool baseMade_ = false;    // base_ shows the latest picture
+  bool baseFramed_ = false;  // and the frame
   QImage back_;
+  bool drawAll_ = true;       // the next redraw draws everything
+  DisplayList shown_, next_;  // what the back image shows, and what the next redraw shows
+  QRegion repainted_;
   QImage overlay_;  // shown in place of back_ when not null
   HudRedraw hud_;
   std::array<CaptionLabel*, 6> labels_{};

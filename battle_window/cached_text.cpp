@@ -1,18 +1,18 @@
 #include "battle_window/cached_text.h"
 
-#include <algorithm>
+#include <cmath>
+#include <limits>
 
-#include <QPaintDevice>
-#include <QPainter>
+#include "graphics/text_painter.h"
 
 namespace qf {
 
 namespace {
 
-// Rendered texts kept, in bytes of their pictures.
-constexpr qsizetype kCacheBytes = qsizetype{24} * 1024 * 1024;
-// A rendered text is kept in pieces of at most this many rows, each cut to its ink.
-constexpr int kBandRows = 32;
+// Paragraphs kept, in bytes of their pictures: a full log of 24 lines takes
+// about two megabytes, a redraw's other texts a few tens of kilobytes; this
+// keeps twice that.
+constexpr qsizetype kCacheBytes = qsizetype{4} * 1024 * 1024;
 
 void Append(QByteArray& key, std::string_view text) {
   key.append(text.data(), static_cast<qsizetype>(text.size()));
@@ -21,97 +21,82 @@ void Append(QByteArray& key, std::string_view text) {
 
 }  // namespace
 
-CachedTextPainter::CachedTextPainter() : cache_(kCacheBytes) {}
+CachedTexts::CachedTexts() : paragraphs_(kCacheBytes) {}
 
-void CachedTextPainter::DrawText(QPainter& graphics, std::string_view text, std::string_view fontName,
-                                 std::string_view colourName, int sizePx, bool bold, bool centred, int x, int y,
-                                 int width, int height) {
-  if (TextColour(colourName)) brushName_ = colourName;
-  if (brushName_.empty() || !graphics.isActive()) return;
-  // What is kept lies in the device's pixels: a turned or scaled painter draws anew.
-  if (!graphics.transform().isIdentity()) {
-    painter_.DrawText(graphics, text, fontName, brushName_, sizePx, bold, centred, x, y, width, height);
-    return;
-  }
-
-  const QPaintDevice* device = graphics.device();
-  const int numbers[] = {sizePx,
-                         bold,
-                         centred,
-                         x,
-                         y,
-                         width,
-                         height,
-                         device->width(),
-                         device->height(),
-                         static_cast<int>(graphics.renderHints())};
-  QByteArray key(reinterpret_cast<const char*>(numbers), sizeof numbers);
-  Append(key, fontName);
-  Append(key, brushName_);
-  Append(key, text);
-
-  Rendered fresh;
-  const Rendered* rendered = cache_.object(key);
-  if (!rendered) {
-    fresh = Render(graphics, text, fontName, sizePx, bold, centred, x, y, width, height);
-    qsizetype bytes = 1;
-    for (const Piece& p : fresh) bytes += p.image.sizeInBytes();
-    cache_.insert(key, new Rendered(fresh), bytes);
-    rendered = &fresh;
-  }
-  for (const Piece& p : *rendered) graphics.drawImage(p.at, p.image);
+void CachedTexts::Place(DisplayList& list, int slot, std::string_view text, const TextStyle& style, QRect rect) {
+  Lay(list, slot, 0, std::numeric_limits<int>::max(), text, style, rect);
 }
 
-CachedTextPainter::Rendered CachedTextPainter::Render(QPainter& graphics, std::string_view text,
-                                                      std::string_view fontName, int sizePx, bool bold, bool centred,
-                                                      int x, int y, int width, int height) {
-  const QPaintDevice* device = graphics.device();
-  const QRect visible = QRect(x, y, width, height) & QRect(0, 0, device->width(), device->height());
-  if (visible.isEmpty()) return {};
+void CachedTexts::PlaceByLine(DisplayList& list, int firstSlot, int maxLines, std::string_view text,
+                              const TextStyle& style, QRect rect) {
+  QByteArray call(reinterpret_cast<const char*>(&firstSlot), sizeof firstSlot);
+  const int numbers[] = {maxLines, style.sizePx, style.bold,   style.centred,
+                         rect.x(), rect.y(),     rect.width(), rect.height()};
+  call.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+  Append(call, style.font);
+  Append(call, style.colour);
+  Append(call, brushName_);
+  Append(call, text);
+  if (call == lastCall_) {
+    list.insert(list.end(), lastPlaced_.begin(), lastPlaced_.end());
+    return;
+  }
+  const std::size_t first = list.size();
+  Lay(list, firstSlot, 1, maxLines, text, style, rect);
+  lastCall_ = std::move(call);
+  lastPlaced_.assign(list.begin() + static_cast<std::ptrdiff_t>(first), list.end());
+}
 
-  QImage canvas(visible.size(), QImage::Format_ARGB32_Premultiplied);
-  canvas.fill(Qt::transparent);
-  {
-    QPainter p(&canvas);
-    p.setRenderHints(graphics.renderHints());
-    p.translate(-visible.topLeft());
-    painter_.DrawText(p, text, fontName, brushName_, sizePx, bold, centred, x, y, width, height);
-  }
+void CachedTexts::Lay(DisplayList& list, int firstSlot, int slotsPerLine, int maxLines, std::string_view text,
+                      const TextStyle& style, QRect rect) {
+  // Intended: an unknown colour name draws with the latest known one.
+  if (TextColour(style.colour)) brushName_ = style.colour;
+  const QRect clip = rect & kDisplayRect;
+  if (brushName_.empty() || style.sizePx <= 0 || clip.isEmpty()) return;
+  const QColor colour = *TextColour(brushName_);
 
-  // The ink of each row, then runs of inked rows cut to their ink: the gaps
-  // between lines and beside short lines are left out.
-  struct Ink {
-    int left, right;  // right < left: none
-  };
-  std::vector<Ink> rows(canvas.height());
-  for (int row = 0; row < canvas.height(); ++row) {
-    const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(row));
-    Ink& ink = rows[row];
-    ink = {canvas.width(), -1};
-    for (int col = 0; col < canvas.width(); ++col) {
-      if (qAlpha(line[col]) == 0) continue;
-      ink.left = std::min(ink.left, col);
-      ink.right = col;
+  const int numbers[] = {style.sizePx, style.bold,   style.centred, static_cast<int>(colour.rgba()),
+                         rect.x(),     rect.width(), clip.left(),   clip.right()};
+  QByteArray key(reinterpret_cast<const char*>(numbers), sizeof numbers);
+  Append(key, style.font);
+  const qsizetype styleBytes = key.size();
+
+  // The lines go down from the rectangle's top as the text layout places them:
+  // each on a whole pixel, the font's leading below the one before, until the
+  // rectangle is full.
+  double height = 0, leading = 0;
+  int shown = 0;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view chars = text.substr(start, end - start);
+    key.truncate(styleBytes);
+    Append(key, chars);
+    Paragraph fresh;
+    const Paragraph* paragraph = paragraphs_.object(key);
+    if (!paragraph) {
+      fresh = LayParagraph(chars, style, colour, rect.x(), rect.width(), clip.left(), clip.right(), scratch_);
+      paragraphs_.insert(key, new Paragraph(fresh), fresh.bytes + 1);
+      paragraph = &fresh;
     }
+    if (start == 0) height = -(leading = paragraph->leading);
+    for (const TextLine& line : paragraph->lines) {
+      height = std::ceil(height + leading);
+      const QPoint top(0, rect.y() + static_cast<int>(height));
+      if (shown < maxLines) {
+        const int slot = firstSlot + slotsPerLine * shown;
+        for (const Placed& piece : line.pieces) {
+          const QPoint at = piece.at + top;
+          const QRect part = piece.part & clip.translated(-at);
+          if (!part.isEmpty()) list.push_back({slot, at, piece.image, part});
+        }
+      }
+      ++shown;
+      height += line.height;
+      if (height >= rect.height()) return;
+    }
+    if (end == text.size()) return;
+    start = end + 1;
   }
-  Rendered pieces;
-  for (int top = 0; top < canvas.height();) {
-    if (rows[top].right < rows[top].left) {
-      ++top;
-      continue;
-    }
-    Ink span = rows[top];
-    int bottom = top + 1;
-    while (bottom < canvas.height() && bottom - top < kBandRows && rows[bottom].right >= rows[bottom].left) {
-      span.left = std::min(span.left, rows[bottom].left);
-      span.right = std::max(span.right, rows[bottom].right);
-      ++bottom;
-    }
-    const QRect ink(span.left, top, span.right - span.left + 1, bottom - top);
-    pieces.push_back({visible.topLeft() + ink.topLeft(), canvas.copy(ink)});
-    top = bottom;
-  }
-  return pieces;
 }
 
 }  // namespace qf

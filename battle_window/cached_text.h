@@ -1,45 +1,47 @@
-// DrawGdipText for a display that is drawn again and again: each text is laid
-// out and rendered once, and while it is drawn again with the same font, colour,
-// size, style and rectangle, what it left is copied instead.
+// DrawGdipText for a display that is drawn again and again, with the pixels
+// that TextPainter draws on the battle window's painter. A text is laid out as
+// its paragraphs (the texts between its line breaks) one below the other, each
+// line on a whole pixel; each paragraph is laid out and rendered once and kept
+// while it is drawn again in the same font, colour, size, style and span. So a
+// new line of the battle log lays out that line alone.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <QByteArray>
 #include <QCache>
 #include <QImage>
-#include <QPoint>
+#include <QRect>
 
-#include "graphics/text_painter.h"
-
-class QPainter;
+#include "battle_window/display_list.h"
+#include "battle_window/text_lines.h"
+#include "battle_window/text_style.h"
 
 namespace qf {
 
-class CachedTextPainter {
+class CachedTexts {
  public:
-  CachedTextPainter();
+  CachedTexts();
 
-  // TextPainter::DrawText, drawing the same pixels.
-  void DrawText(QPainter& graphics, std::string_view text, std::string_view fontName, std::string_view colourName,
-                int sizePx, bool bold, bool centred, int x, int y, int width, int height);
+  // The text's pieces in `slot`, clipped to its rectangle and the display.
+  void Place(DisplayList& list, int slot, std::string_view text, const TextStyle& style, QRect rect);
+  // The same with each shown line in a slot of its own, from `firstSlot` on, at
+  // most `maxLines` of them: a text of many lines, the battle log.
+  void PlaceByLine(DisplayList& list, int firstSlot, int maxLines, std::string_view text, const TextStyle& style,
+                   QRect rect);
 
  private:
-  // A rendered text as the parts of it that hold ink, each with its place.
-  struct Piece {
-    QPoint at;
-    QImage image;
-  };
-  using Rendered = std::vector<Piece>;
+  void Lay(DisplayList& list, int firstSlot, int slotsPerLine, int maxLines, std::string_view text,
+           const TextStyle& style, QRect rect);
 
-  Rendered Render(QPainter& graphics, std::string_view text, std::string_view fontName, int sizePx, bool bold,
-                  bool centred, int x, int y, int width, int height);
-
-  TextPainter painter_;
-  std::string brushName_;  // the latest known colour name: an unknown one draws with it
-  QCache<QByteArray, Rendered> cache_;
+  std::string brushName_;  // the latest known colour name
+  QCache<QByteArray, Paragraph> paragraphs_;
+  QImage scratch_;  // where new lines are rendered
+  // The latest call of PlaceByLine and what it placed, placed again while it
+  // does not change.
+  QByteArray lastCall_;
+  DisplayList lastPlaced_;
 };
 
 }  // namespace qf

@@ -2,28 +2,35 @@
 
 #include <string>
 
-#include <QPainter>
-
 #include "battle_window/form/hud_texts.h"
 #include "battle_window/form/skill_slots.h"
 #include "battle_window/form/status_icons.h"
 #include "battle_window/status_bars.h"
 #include "graphics/paint_png.h"
+#include "rules/asset_names.h"
 #include "rules/battle.h"
 
 namespace qf {
 
 namespace {
 
+// Each item's slot: its place in the order of painting.
+constexpr int kBarSlot = 0;  // the player's health and magic, then the computer's
+constexpr int kAttackIconSlot = 10;
+// Text n of the display in 100 + 100 n; the battle log's lines follow its slot.
+constexpr int TextSlot(int number) { return 100 + 100 * number; }
+constexpr int kLogLines = 99;
+constexpr int SkillSlotSlot(int slot) { return 3000 + 10 * slot; }  // + 0 icon, 1 cooldown, 2 silence, 3 rounds left
+constexpr int kSelectSlot = 3100;
+constexpr int kPassiveSlot = 3200;                                  // + 2 side + Passive1 or 2
+constexpr int StatusSlot(Side s) { return 4000 + 100 * Index(s); }  // + 2 slot + icon or number
+
 // The skill bar at y 500: the normal attack's slot 0, then skill slots 1 to 3.
 constexpr int kSlotX[] = {16, 69, 122, 175};
 constexpr int kSkillBarY = 500;
 
 // The rounds left of a skill on cooldown: x, y, width, height, slot 1 first.
-struct Place {
-  int x, y, width, height;
-};
-constexpr Place kCooldownPlaces[kSkillSlots] = {{52, 512, 72, 540}, {87, 512, 107, 550}, {122, 512, 142, 550}};
+constexpr QRect kCooldownPlaces[kSkillSlots] = {{52, 512, 72, 540}, {87, 512, 107, 550}, {122, 512, 142, 550}};
 
 // Where a side's bars start: the player's grow to the right from x 16, the
 // computer's are right-aligned on x 992 and start further right as they shrink.
@@ -38,91 +45,100 @@ constexpr double kHealthBarY = 48, kMagicBarY = 64, kBarHeight = 10;
 constexpr int kPassiveX[2][2] = {{16, 53}, {960, 923}};
 constexpr int kPassiveY = 80;
 
-QString Number(long long n) { return QString::number(n); }
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A bar of `value` of `max`, stretched to value / perPixel pixels; computed in
 // doubles and handed over as 32-bit reals. Intended: nothing is clamped, so a
 // health above its maximum makes the bar longer than the trough.
-void PaintBar(QPainter& graphics, StretchedPictures& stretched, const QImage& bar, double startX, bool rightAligned,
-              double y, long long value, long long max, double perPixel) {
+void PlaceBar(DisplayList& list, int slot, StretchedPictures& stretched, const QImage& bar, double startX,
+              bool rightAligned, double y, long long value, long long max, double perPixel) {
   if (value <= 0) return;
   const double width = value / perPixel;
   const double x = rightAligned ? startX + (max - value) / perPixel : startX;
-  stretched.Draw(graphics, bar, QRectF(static_cast<float>(x), y, static_cast<float>(width), kBarHeight));
+  stretched.Place(list, slot, bar, QRectF(static_cast<float>(x), y, static_cast<float>(width), kBarHeight));
 }
 
 }  // namespace
 
 HudRedraw::HudRedraw(const QString& programFolder)
-    : picFolder_(programFolder + QStringLiteral("/Pic")),
-      healthBar_(DecodedPicture(PicturePath(QStringLiteral("Health.png")))),
-      magicBar_(DecodedPicture(PicturePath(QStringLiteral("Mana.png")))) {}
-
-QString HudRedraw::PicturePath(const QString& relative) const { return picFolder_ + '/' + relative; }
-
-QImage HudRedraw::Frame() const { return DecodedPicture(PicturePath(QStringLiteral("State.png"))); }
-
-void HudRedraw::Paint(QPainter& graphics, Battle& b) {
-  // Smooth stretching is left to the stretched pictures: pictures drawn unscaled
-  // look the same without it and draw much faster.
-  graphics.setRenderHint(QPainter::Antialiasing);
-  PaintBars(graphics, b);
-  PaintPng(PicturePath(QStringLiteral("Skills/ZD/0.png")), graphics, kSlotX[0], kSkillBarY);
-  PaintTexts(graphics, b);
-  PaintSkillSlots(graphics, b);
-  const int selected = b.window.SelectedAction;  // kSlotNone: no frame
-  if (selected >= kSlotNormalAttack && selected <= kSkillSlots) {
-    PaintPng(PicturePath(QStringLiteral("Select.png")), graphics, kSlotX[selected], kSkillBarY);
-  }
-  PaintPassives(graphics, b);
-  const QString iconFolder = PicturePath(QStringLiteral("Skills/ZD"));
-  for (const Side s : kSides) {
-    DrawStatusIcons(graphics, s, ListStatusIcons(b[s].status), iconFolder, stretched_, text_);
+    : programFolder_(programFolder),
+      healthBar_(DecodedPicture(PicturePath(kHealthBarPicture))),
+      magicBar_(DecodedPicture(PicturePath(kMagicBarPicture))) {
+  for (int id = 0; id < 40; ++id) {
+    skillIcons_[id] = PicturePath(SkillIconPath(id));
+    passiveIcons_[id] = PicturePath(PassiveIconPath(id));
   }
 }
 
-void HudRedraw::PaintBars(QPainter& graphics, Battle& b) {
+QString HudRedraw::PicturePath(std::string_view relative) const { return programFolder_ + '/' + FromUtf8(relative); }
+
+QImage HudRedraw::Frame() const { return DecodedPicture(PicturePath(kHudFrame)); }
+
+void HudRedraw::Compose(Battle& b, DisplayList& list) {
+  ComposeBars(b, list);
+  Place(list, kAttackIconSlot, {kSlotX[0], kSkillBarY}, DecodedPicture(skillIcons_[kNormalAttack]));
+  ComposeTexts(b, list);
+  ComposeSkillSlots(b, list);
+  const int selected = b.window.SelectedAction;  // kSlotNone: no frame
+  if (selected >= kSlotNormalAttack && selected <= kSkillSlots) {
+    Place(list, kSelectSlot, {kSlotX[selected], kSkillBarY}, DecodedPicture(PicturePath(kSelectFrame)));
+  }
+  ComposePassives(b, list);
+  const QString iconFolder = PicturePath("Pic/Skills/ZD");
+  for (const Side s : kSides) {
+    PlaceStatusIcons(list, StatusSlot(s), s, ListStatusIcons(b[s].status), iconFolder, stretched_, texts_);
+  }
+}
+
+void HudRedraw::ComposeBars(Battle& b, DisplayList& list) {
   for (const Side s : kSides) {
     const Fighter& f = b[s].fighter;
     const BarStart start = kBarStarts[Index(s)];
-    PaintBar(graphics, stretched_, healthBar_, start.healthX, start.rightAligned, kHealthBarY, f.Health, f.HealthMax,
+    const int slot = kBarSlot + 2 * Index(s);
+    PlaceBar(list, slot, stretched_, healthBar_, start.healthX, start.rightAligned, kHealthBarY, f.Health, f.HealthMax,
              f.HealthPerPixel);
-    PaintBar(graphics, stretched_, magicBar_, start.magicX, start.rightAligned, kMagicBarY, f.Magic, f.MagicMax,
+    PlaceBar(list, slot + 1, stretched_, magicBar_, start.magicX, start.rightAligned, kMagicBarY, f.Magic, f.MagicMax,
              f.MagicPerPixel);
   }
 }
 
-void HudRedraw::PaintTexts(QPainter& graphics, Battle& b) {
+void HudRedraw::ComposeTexts(Battle& b, DisplayList& list) {
   for (const HudText& t : HudTexts(b)) {
-    text_.DrawText(graphics, t.Text, t.Font, t.Colour, t.Size, t.Bold, t.Centred, t.X, t.Y, t.Width, t.Height);
-  }
-}
-
-void HudRedraw::PaintSkillSlots(QPainter& graphics, Battle& b) {
-  const QString cooldown = PicturePath(QStringLiteral("Skills/ZD/CD.png"));
-  const QString silence = PicturePath(QStringLiteral("Skills/ZD/Silence.png"));
-  for (int slot = 1; slot <= kSkillSlots; ++slot) {
-    const SkillSlotView view = ViewSkillSlot(b, slot);
-    const int x = kSlotX[slot];
-    PaintPng(PicturePath(QStringLiteral("Skills/ZD/") + Number(view.Skill) + QStringLiteral(".png")), graphics, x,
-             kSkillBarY);
-    if (view.OnCooldown) PaintPng(cooldown, graphics, x, kSkillBarY);
-    if (view.Silenced) PaintPng(silence, graphics, x, kSkillBarY);
-    if (view.OnCooldown) {
-      const Place at = kCooldownPlaces[slot - 1];
-      text_.DrawText(graphics, std::to_string(view.RoundsLeft), "黑体", "白色", 25, false, true, at.x, at.y, at.width,
-                     at.height);
+    const TextStyle style{t.Font, t.Colour, t.Size, t.Bold, t.Centred};
+    const QRect rect(t.X, t.Y, t.Width, t.Height);
+    if (t.ByLine) {
+      texts_.PlaceByLine(list, TextSlot(t.Number), kLogLines, t.Text, style, rect);
+    } else {
+      texts_.Place(list, TextSlot(t.Number), t.Text, style, rect);
     }
   }
 }
 
-void HudRedraw::PaintPassives(QPainter& graphics, Battle& b) {
+void HudRedraw::ComposeSkillSlots(Battle& b, DisplayList& list) {
+  const QImage cooldown = DecodedPicture(PicturePath(kCooldownOverlay));
+  const QImage silence = DecodedPicture(PicturePath(kSilenceOverlay));
+  const TextStyle roundsLeft{"黑体", "白色", 25, false, true};
+  for (int slot = 1; slot <= kSkillSlots; ++slot) {
+    const SkillSlotView view = ViewSkillSlot(b, slot);
+    const QPoint at(kSlotX[slot], kSkillBarY);
+    const int first = SkillSlotSlot(slot);
+    if (view.Skill >= 0 && view.Skill < 40) Place(list, first, at, DecodedPicture(skillIcons_[view.Skill]));
+    if (view.OnCooldown) Place(list, first + 1, at, cooldown);
+    if (view.Silenced) Place(list, first + 2, at, silence);
+    if (view.OnCooldown) {
+      texts_.Place(list, first + 3, std::to_string(view.RoundsLeft), roundsLeft, kCooldownPlaces[slot - 1]);
+    }
+  }
+}
+
+void HudRedraw::ComposePassives(Battle& b, DisplayList& list) {
   for (const Side s : kSides) {
     const Fighter& f = b[s].fighter;
     const PassiveId passives[2] = {f.Passive1, f.Passive2};
     for (int i = 0; i < 2; ++i) {
-      PaintPng(PicturePath(QStringLiteral("Skills/BD/") + Number(passives[i]) + QStringLiteral(".png")), graphics,
-               kPassiveX[Index(s)][i], kPassiveY);
+      if (passives[i] < 0 || passives[i] >= 40) continue;  // no such picture
+      Place(list, kPassiveSlot + 2 * Index(s) + i, {kPassiveX[Index(s)][i], kPassiveY},
+            DecodedPicture(passiveIcons_[passives[i]]));
     }
   }
 }

@@ -1,15 +1,17 @@
 // The drawing of Main.Timer3_Timer: the head-up display (bars, numbers, battle
-// log, skill details, skill bar, passive and status icons) painted from the
-// battle's state, back to front, over the window's picture and its frame.
+// log, skill details, skill bar, passive and status icons) made from the
+// battle's state, back to front, as pictures placed over the window's picture
+// and its frame.
 #pragma once
+
+#include <array>
 
 #include <QImage>
 #include <QString>
 
 #include "battle_window/cached_text.h"
+#include "battle_window/display_list.h"
 #include "battle_window/stretched_pictures.h"
-
-class QPainter;
 
 namespace qf {
 
@@ -24,23 +26,26 @@ class HudRedraw {
   // The frame of the display, "Pic/State.png", drawn over the window's picture
   // before everything else; null while it cannot be read.
   QImage Frame() const;
-  // Everything over the frame: the bars, the attack icon, the texts, the skill
-  // slots with their overlays, the selection frame, the passive and the status
-  // icons. Leaves the cooldown answer of the last slot in b.lookup.
-  void Paint(QPainter& graphics, Battle& b);
+  // Everything over the frame, appended to `list` in painting order: the bars,
+  // the attack icon, the texts, the skill slots with their overlays, the
+  // selection frame, the passive and the status icons. Leaves the cooldown
+  // answer of the last slot in b.lookup.
+  void Compose(Battle& b, DisplayList& list);
 
  private:
-  QString PicturePath(const QString& relative) const;
-  void PaintBars(QPainter& graphics, Battle& b);
-  void PaintTexts(QPainter& graphics, Battle& b);
-  void PaintSkillSlots(QPainter& graphics, Battle& b);
-  void PaintPassives(QPainter& graphics, Battle& b);
+  QString PicturePath(std::string_view relative) const;
+  void ComposeBars(Battle& b, DisplayList& list);
+  void ComposeTexts(Battle& b, DisplayList& list);
+  void ComposeSkillSlots(Battle& b, DisplayList& list);
+  void ComposePassives(Battle& b, DisplayList& list);
 
-  QString picFolder_;
+  QString programFolder_;
   QImage healthBar_;  // HealthBarImage
   QImage magicBar_;   // MagicBarImage
+  // The paths of the skill and passive icons by id, made once.
+  std::array<QString, 40> skillIcons_, passiveIcons_;
   StretchedPictures stretched_;
-  CachedTextPainter text_;
+  CachedTexts texts_;
 };
 
 }  // namespace qf

@@ -1,6 +1,7 @@
 #include "battle_window/qt_window_port.h"
 
 #include <optional>
+#include <utility>
 
 #include <QDir>
 #include <QMouseEvent>
@@ -108,7 +109,7 @@ void QtWindowPort::DragBattleWindow() {
 
 void QtWindowPort::TakeHelpSnapshot() {
   if (!window_) return;
-  help_.TakeSnapshot(window_->BackImage(),
+  help_.TakeSnapshot(std::as_const(*window_).BackImage(),
                      QDir(programFolder_).filePath(QString::fromUtf8(kHelpPicture.data(), kHelpPicture.size())));
 }
 

@@ -4,18 +4,18 @@
 
 #include <QString>
 
+#include "battle_window/display_list.h"
 #include "battle_window/form/status_icons.h"
-
-class QPainter;
 
 namespace qf {
 
-class CachedTextPainter;
+class CachedTexts;
 class StretchedPictures;
 
-// The side's row: each listed icon "<iconFolder>/<key>.png" stretched to 32 × 32,
-// its count below it in "宋体". A missing icon leaves its number alone.
-void DrawStatusIcons(QPainter& graphics, Side side, const StatusIconList& list, const QString& iconFolder,
-                     StretchedPictures& pictures, CachedTextPainter& text);
+// The side's row from `firstSlot` on, two slots per status slot: each listed
+// icon "<iconFolder>/<key>.png" stretched to 32 × 32, then its count below it
+// in "宋体". A missing icon leaves its number alone.
+void PlaceStatusIcons(DisplayList& list, int firstSlot, Side side, const StatusIconList& icons,
+                      const QString& iconFolder, StretchedPictures& pictures, CachedTexts& texts);
 
 }  // namespace qf

@@ -6,28 +6,23 @@ namespace qf {
 
 namespace {
 
-constexpr qsizetype kCacheBytes = qsizetype{4} * 1024 * 1024;
+// Stretched pictures kept, in bytes: a redraw's four bars and fourteen status
+// icons take about a hundred kilobytes.
+constexpr qsizetype kCacheBytes = qsizetype{512} * 1024;
 
 }  // namespace
 
 StretchedPictures::StretchedPictures() : cache_(kCacheBytes) {}
 
-void StretchedPictures::Draw(QPainter& painter, const QImage& picture, const QRectF& target) {
+void StretchedPictures::Place(DisplayList& list, int slot, const QImage& picture, const QRectF& target) {
   if (picture.isNull() || target.isEmpty()) return;
-  // What is kept lies in the device's pixels: a turned or scaled painter draws anew.
-  if (!painter.transform().isIdentity()) {
-    painter.drawImage(target, picture);
-    return;
-  }
   const qint64 pictureKey = picture.cacheKey();
   const qreal place[] = {target.x(), target.y(), target.width(), target.height()};
-  const int hints = painter.renderHints();
   QByteArray key(reinterpret_cast<const char*>(&pictureKey), sizeof pictureKey);
   key.append(reinterpret_cast<const char*>(place), sizeof place);
-  key.append(reinterpret_cast<const char*>(&hints), sizeof hints);
 
   if (const Stretched* kept = cache_.object(key)) {
-    painter.drawImage(kept->at, kept->image);
+    qf::Place(list, slot, kept->at, kept->image);
     return;
   }
   // Drawn at the same fraction of a pixel onto a clear picture of its own: the
@@ -37,12 +32,12 @@ void StretchedPictures::Draw(QPainter& painter, const QImage& picture, const QRe
   fresh.image.fill(Qt::transparent);
   {
     QPainter p(&fresh.image);
-    // Stretched with bilinear sampling.
-    p.setRenderHints(painter.renderHints() | QPainter::SmoothPixmapTransform);
+    // As on the battle window's painter, stretched with bilinear sampling.
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     p.translate(-bounds.topLeft());
     p.drawImage(target, picture);
   }
-  painter.drawImage(fresh.at, fresh.image);
+  qf::Place(list, slot, fresh.at, fresh.image);
   cache_.insert(key, new Stretched(fresh), fresh.image.sizeInBytes());
 }
 

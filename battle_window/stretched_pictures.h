@@ -1,6 +1,6 @@
 // GdipDrawImageRect for a display that is drawn again and again: a picture
-// stretched to a rectangle is kept as drawn, and copied while the same picture
-// goes to the same rectangle again (the bars between changes of health and
+// stretched to a rectangle is kept as drawn, and placed again while the same
+// picture goes to the same rectangle (the bars between changes of health and
 // magic, the status icons).
 #pragma once
 
@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QRectF>
 
-class QPainter;
+#include "battle_window/display_list.h"
 
 namespace qf {
 
@@ -17,8 +17,10 @@ class StretchedPictures {
  public:
   StretchedPictures();
 
-  // painter.drawImage(target, picture) with smooth stretching, drawing the same pixels.
-  void Draw(QPainter& painter, const QImage& picture, const QRectF& target);
+  // In `slot`, the picture as drawImage(target, picture) draws it with smooth
+  // stretching on the battle window's painter: the same pixels. Nothing for a
+  // null picture or an empty target.
+  void Place(DisplayList& list, int slot, const QImage& picture, const QRectF& target);
 
  private:
   struct Stretched {

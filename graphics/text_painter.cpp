@@ -26,6 +26,13 @@ std::optional<QColor> TextColour(std::string_view colourName) {
   return std::nullopt;
 }
 
+QFont TextFont(std::string_view fontName, int sizePx, bool bold) {
+  QFont font(FromUtf8(fontName));
+  font.setPixelSize(sizePx);
+  font.setBold(bold);
+  return font;
+}
+
 void TextPainter::DrawText(QPainter& graphics, std::string_view text, std::string_view fontName,
                            std::string_view colourName, int sizePx, bool bold, bool centred, int x, int y, int width,
                            int height) {
@@ -34,9 +41,7 @@ void TextPainter::DrawText(QPainter& graphics, std::string_view text, std::strin
   // With no brush yet, or no size, there is nothing to draw with.
   if (!brush_ || sizePx <= 0 || !graphics.isActive()) return;
 
-  QFont font(FromUtf8(fontName));
-  font.setPixelSize(sizePx);
-  font.setBold(bold);
+  const QFont font = TextFont(fontName, sizePx, bold);
   QTextOption format((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
   format.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 

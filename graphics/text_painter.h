@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <QColor>
+#include <QFont>
 
 class QPainter;
 
@@ -13,6 +14,10 @@ namespace qf {
 
 // The colour names of the texts and their opaque colours.
 std::optional<QColor> TextColour(std::string_view colourName);
+
+// The font that a text is drawn in: the named family at a size in pixels, bold
+// or regular.
+QFont TextFont(std::string_view fontName, int sizePx, bool bold);
 
 class TextPainter {
  public:

@@ -14,6 +14,8 @@ struct Battle;
 // One DrawGdipText call: the text in its font family, colour name, pixel size
 // and style, in the layout rectangle (X, Y, Width, Height).
 struct HudText {
+  int Number;   // its place in the design's order, 1 to 22, also while some are not drawn
+  bool ByLine;  // a text of many lines, the battle log
   std::string Text;
   std::string_view Font, Colour;
   int Size;

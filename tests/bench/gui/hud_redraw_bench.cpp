@@ -1,6 +1,9 @@
-// One full redraw of the head-up display against the floor of a bare copy of an
-// image of the window's size.
+// The head-up display's redraw against the floor of a bare copy of an image of
+// the window's size: in a recorded duel as the player meets it, and drawn again
+// over an unchanged state with warm caches.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -10,23 +13,77 @@
 #include "battle_window/battle_window.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/program_folder.h"
+#include "tests/support/drawn_duel.h"
 #include "tests/support/test_battle.h"
 
 namespace qf {
 namespace {
 
-void BareCopy(benchmark::State& state) {
-  QImage from(BattleWindow::kWidth, BattleWindow::kHeight, QImage::Format_RGB32);
-  from.fill(0xFF336699);
-  QImage to(from.size(), QImage::Format_RGB32);
-  for (auto _ : state) {
+// The floor: one image of the window's size copied onto another.
+struct BareCopier {
+  QImage from{BattleWindow::kWidth, BattleWindow::kHeight, QImage::Format_RGB32};
+  QImage to{BattleWindow::kWidth, BattleWindow::kHeight, QImage::Format_RGB32};
+  BareCopier() { from.fill(0xFF336699); }
+  void Copy() {
     QPainter painter(&to);
     painter.drawImage(QPoint(0, 0), from);
     painter.end();
     benchmark::DoNotOptimize(to.constBits());
   }
+};
+
+void BareCopy(benchmark::State& state) {
+  BareCopier copier;
+  for (auto _ : state) copier.Copy();
 }
 BENCHMARK(BareCopy)->Unit(benchmark::kMicrosecond);
+
+bool HavePictures(benchmark::State& state) {
+  if (QFileInfo::exists(ProgramPath("Pic/State.png"))) return true;
+  state.SkipWithError("the game's pictures are not built");
+  return false;
+}
+
+// Every redraw of recorded duels, one after the other on one window as a
+// session of play draws them: each duel opens with its background set, and the
+// caches are as play leaves them. A bare copy is timed after each redraw; the
+// counter x_bare_copy gives the redraws' time over the copies'.
+void HudRedrawDuelReplay(benchmark::State& state) {
+  if (!HavePictures(state)) return;
+  std::vector<std::vector<test::DrawnState>> duels;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) duels.push_back(test::RecordDrawnDuel(seed));
+  test::TestBattle battle;
+  battle.b.Main();
+  BattleWindow window;
+  BareCopier copier;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration redraws{}, copies{};
+  std::int64_t count = 0;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const std::vector<test::DrawnState>& duel = duels[next++ % duels.size()];
+    window.SetBackground(ProgramPath("Pic/Background/Background_1.jpg"));
+    Clock::duration spent{};
+    for (const test::DrawnState& s : duel) {
+      test::Restore(battle.b, s);
+      const Clock::time_point t0 = Clock::now();
+      window.Redraw(battle.b);
+      const Clock::time_point t1 = Clock::now();
+      copier.Copy();
+      copies += Clock::now() - t1;
+      spent += t1 - t0;
+    }
+    redraws += spent;
+    count += static_cast<std::int64_t>(duel.size());
+    state.SetIterationTime(std::chrono::duration<double>(spent).count());
+  }
+  const double perRedraw = std::chrono::duration<double, std::micro>(redraws).count() / static_cast<double>(count);
+  state.counters["redraws"] = static_cast<double>(count);
+  state.counters["us_per_redraw"] = perRedraw;
+  state.counters["x_bare_copy"] =
+      std::chrono::duration<double>(redraws).count() / std::chrono::duration<double>(copies).count();
+}
+BENCHMARK(HudRedrawDuelReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A battle in round 12 with every part of the display in use: both fighters
 // hurt, skills on cooldown and silenced, a selected skill with its details,
@@ -73,12 +130,10 @@ void FillBattle(Battle& b) {
   b.Main().Text1 = log;
 }
 
-// With the game's own pictures beside the program.
-void HudRedrawFull(benchmark::State& state) {
-  if (!QFileInfo::exists(ProgramPath("Pic/State.png"))) {
-    state.SkipWithError("the game's pictures are not built");
-    return;
-  }
+// The same full display drawn again and again: every text and picture warm in
+// the caches, nothing changed between two redraws.
+void HudRedrawUnchangedWarm(benchmark::State& state) {
+  if (!HavePictures(state)) return;
   test::TestBattle battle;
   FillBattle(battle.b);
   BattleWindow window;
@@ -86,10 +141,10 @@ void HudRedrawFull(benchmark::State& state) {
   window.Redraw(battle.b);  // what is decoded and laid out once
   for (auto _ : state) {
     window.Redraw(battle.b);
-    benchmark::DoNotOptimize(window.BackImage().constBits());
+    benchmark::DoNotOptimize(std::as_const(window).BackImage().constBits());
   }
 }
-BENCHMARK(HudRedrawFull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HudRedrawUnchangedWarm)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qf

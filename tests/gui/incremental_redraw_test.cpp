@@ -1,0 +1,153 @@
+// The redraw paints again only where the display changed, over the back image it
+// keeps, and every redraw of a duel leaves the same pixels as a redraw from
+// scratch.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
+
+#include "battle_window/display_list.h"
+#include "battle_window/form/clicks.h"
+#include "start_window/form/start_battle.h"
+#include "tests/support/drawn_duel.h"
+#include "tests/support/qt_battle.h"
+
+namespace qf {
+namespace {
+
+QImage Filled(QSize size, QRgb colour) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(colour);
+  return image;
+}
+
+// The display's pixels when all of it is painted.
+QImage Composed(const QImage& base, const DisplayList& list) {
+  QImage image = base.copy();
+  Recompose(image, base, list, QRegion(image.rect()));
+  return image;
+}
+
+TEST(DisplayList, OnlyTheItemsThatChangedArePaintedAgainWithWhateverLiesThere) {
+  QImage base(200, 100, QImage::Format_RGB32);
+  base.fill(0xFF204060);
+  const QImage red = Filled({40, 40}, 0xFFFF0000), half = Filled({40, 40}, 0x80008000);
+  // Item 2 lies over item 1 in part; item 3 lies apart.
+  const DisplayList last = {
+      {1, {10, 10}, red, red.rect()}, {2, {30, 20}, half, half.rect()}, {3, {150, 50}, red, red.rect()}};
+  struct Case {
+    const char* what;
+    DisplayList next;
+    QRegion changed;
+  };
+  const QImage otherRed = red.copy();  // the same pixels, but other picture data: painted again
+  const Case cases[] = {
+      {"nothing changed", last, {}},
+      {"item 1 moved",
+       {{1, {12, 10}, red, red.rect()}, last[1], last[2]},
+       QRegion(10, 10, 40, 40) + QRegion(12, 10, 40, 40)},
+      {"item 2 gone", {last[0], last[2]}, QRegion(30, 20, 40, 40)},
+      {"item 3 drawn in part", {last[0], last[1], {3, {150, 50}, red, QRect(0, 0, 20, 40)}}, QRegion(150, 50, 40, 40)},
+      {"item 3 other picture data", {last[0], last[1], {3, {150, 50}, otherRed, red.rect()}}, QRegion(150, 50, 40, 40)},
+      {"an item added between",
+       {last[0], {2, {30, 20}, half, half.rect()}, {2, {0, 0}, red, red.rect()}, last[2]},
+       QRegion(30, 20, 40, 40) + QRegion(0, 0, 40, 40)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QRegion changed = ChangedRegion(last, c.next);
+    EXPECT_EQ(changed, c.changed);
+    // Recomposed over the last display, the changed region gives what a whole
+    // composition gives, and nothing outside it is touched.
+    QImage back = Composed(base, last);
+    const QImage before = back.copy();
+    Recompose(back, base, c.next, changed);
+    const QImage whole = Composed(base, c.next);
+    for (int y = 0; y < back.height(); ++y) {
+      for (int x = 0; x < back.width(); ++x) {
+        const QRgb want = changed.contains(QPoint(x, y)) ? whole.pixel(x, y) : before.pixel(x, y);
+        ASSERT_EQ(back.pixel(x, y), want) << x << "," << y;
+      }
+    }
+    EXPECT_EQ(back, whole);
+  }
+}
+
+// A duel played through the battle window with the game's own pictures, its
+// player casting skills and spending points, every notice closed as it opens.
+class DuelOnTheWindow : public testing::Test {
+ protected:
+  DuelOnTheWindow() {
+    QObject::connect(&closer_, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    closer_.start(2);
+  }
+
+  // Plays until the battle is over; `afterRedraw` runs after each redraw.
+  void Play(const std::function<void()>& afterRedraw) {
+    b.MainForWiring().Timer3.SetHandler([this, afterRedraw] {
+      Timer3_Timer(b);
+      afterRedraw();
+    });
+    ASSERT_TRUE(StartBattle(b));
+    std::mt19937 gen(3);
+    const test::HeadlessDuel::Player pick = test::SkilfulPlayer(gen);
+    constexpr int kSlotX[4] = {40, 93, 146, 199};
+    while (!b.turn.BattleOver) {
+      if (ClickGateOpen(b)) {
+        const int slot = pick(b);
+        for (int click = 0; click < 2 && ClickGateOpen(b); ++click) {
+          Form_MouseDown(b, MouseButton::Left, kSlotX[slot], 524);
+        }
+        for (int click = 0; click < 3 && ClickGateOpen(b); ++click) {
+          Form_MouseDown(b, MouseButton::Left, kSlotX[0], 524);
+        }
+        ASSERT_FALSE(ClickGateOpen(b)) << "the player cannot act";
+        continue;
+      }
+      ASSERT_TRUE(battle.clock.RunNext()) << "the battle stalled";
+    }
+    while (battle.clock.RunNext()) {
+    }
+  }
+
+  QTimer closer_;
+  test::QtBattle battle{QStringLiteral(QF_ASSET_DIR)};
+  Battle& b = battle.b;
+  BattleWindow& window = battle.Window();
+};
+
+TEST_F(DuelOnTheWindow, EveryRedrawLeavesThePixelsOfARedrawFromScratch) {
+  const QString background = QStringLiteral(QF_ASSET_DIR "/Pic/Background/Background_1.jpg");
+  int redraws = 0, partial = 0, differing = 0;
+  long long repaintedPixels = 0;
+  Play([&] {
+    ++redraws;
+    BattleWindow scratch(QStringLiteral(QF_ASSET_DIR));
+    scratch.SetBackground(background);
+    scratch.Redraw(b);
+    if (std::as_const(window).BackImage() != std::as_const(scratch).BackImage() && differing++ == 0) {
+      ADD_FAILURE() << "redraw " << redraws << " in round " << b.turn.RoundNumber << " differs";
+    }
+    long long area = 0;
+    for (const QRect& r : window.Repainted()) area += qlonglong{r.width()} * r.height();
+    repaintedPixels += area;
+    partial += area < BattleWindow::kWidth * BattleWindow::kHeight;
+  });
+  ASSERT_FALSE(HasFailure());
+  EXPECT_GT(b.turn.RoundNumber, 5);
+  EXPECT_GT(redraws, 50);
+  // All but the battle's first redraw paint only what changed: a small part of
+  // the window on the whole.
+  EXPECT_EQ(partial, redraws - 1);
+  EXPECT_LT(repaintedPixels / redraws, BattleWindow::kWidth * BattleWindow::kHeight / 5);
+}
+
+}  // namespace
+}  // namespace qf
