@@ -2,11 +2,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "graphics/drawing_start.h"
+#include "graphics/paint_png.h"
 #include "platform/qt/screen_place.h"
 
 namespace qf {
@@ -82,9 +82,8 @@ void BattleWindow::ShowLabel(LabelId id, const LabelState& state) {
 }
 
 void BattleWindow::SetBackground(const QString& path) {
-  QImage picture = QImageReader(path).read();
+  QImage picture = ReadPicture(path);
   if (picture.isNull()) return;
-  picture.setDevicePixelRatio(1.0);
   background_ = std::move(picture);
   baseMade_ = false;
 }

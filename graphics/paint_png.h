@@ -1,5 +1,9 @@
-// PaintPng (module ModPaintPNG): a picture file drawn at its natural size.
+// PaintPng (module ModPaintPNG): a picture file drawn at its natural size, and
+// the reading of the game's picture files behind it.
 #pragma once
+
+#include <functional>
+#include <string_view>
 
 #include <QImage>
 #include <QString>
@@ -15,7 +19,16 @@ namespace qf {
 void PaintPng(const QString& path, QPainter& painter, int x, int y);
 
 // The picture file as decoded once and kept for the program's run (a shared
-// copy); a null image when it cannot be read, which is tried again next time.
+// copy); a null image when it cannot be read.
 QImage DecodedPicture(const QString& path);
+// The picture file read anew and not kept (a battle's background); a null image
+// when it cannot be read.
+QImage ReadPicture(const QString& path);
+
+// Both remember a file that cannot be read, missing or undecodable, and do not
+// read it again until its size or modification time changes. A file that is
+// there but cannot be decoded is reported once, as one line naming it, to the
+// system event log or where SetPictureReport sends it (empty: the event log).
+void SetPictureReport(std::function<void(std::string_view line)> report);
 
 }  // namespace qf

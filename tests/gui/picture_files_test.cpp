@@ -1,0 +1,106 @@
+// Pictures that cannot be read are remembered and reported once.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "battle_window/battle_window.h"
+#include "graphics/paint_png.h"
+#include "tests/support/hud_pictures.h"
+#include "tests/support/test_battle.h"
+
+namespace qf {
+namespace {
+
+// What is written to the standard error while it runs (libpng complains there).
+std::string StandardErrorOf(const std::function<void()>& run) {
+  std::fflush(stderr);
+  FILE* capture = std::tmpfile();
+  const int saved = dup(2);
+  dup2(fileno(capture), 2);
+  run();
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::rewind(capture);
+  std::string text;
+  for (int c = std::fgetc(capture); c != EOF; c = std::fgetc(capture)) text += static_cast<char>(c);
+  std::fclose(capture);
+  return text;
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The event-log lines of the picture reader, while it lives.
+struct PictureReports {
+  PictureReports() {
+    SetPictureReport([this](std::string_view line) { lines.emplace_back(line); });
+  }
+  ~PictureReports() { SetPictureReport({}); }
+  std::vector<std::string> lines;
+};
+
+// A PNG cut off in its middle: libpng starts reading it and fails.
+bool WriteBrokenPng(const QString& path, QSize size = {48, 48}) {
+  if (!test::Solid(size, 0xFF336699).save(path, "PNG")) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  file.close();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  return file.write(bytes.left(bytes.size() / 2)) > 0;
+}
+
+TEST(PictureFiles, APictureThatCannotBeReadIsReadOnceAndReportedOnceUntilItChanges) {
+  QTemporaryDir folder;
+  const QString broken = folder.filePath("broken.png"), missing = folder.filePath("missing.png");
+  ASSERT_TRUE(WriteBrokenPng(broken));
+  PictureReports reports;
+  const std::string complaints = StandardErrorOf([&] {
+    for (int redraw = 0; redraw < 3; ++redraw) {
+      EXPECT_TRUE(DecodedPicture(broken).isNull());
+      EXPECT_TRUE(ReadPicture(broken).isNull());
+      EXPECT_TRUE(DecodedPicture(missing).isNull());
+    }
+  });
+  EXPECT_EQ(Count(complaints, "libpng"), 1) << complaints;
+  // A missing file is not an unreadable one: only the broken one is reported.
+  EXPECT_EQ(reports.lines, std::vector<std::string>{"Cannot read the picture " + broken.toStdString()});
+
+  // Mended, both are read.
+  ASSERT_TRUE(test::Solid({48, 48}, 0xFF336699).save(broken));
+  ASSERT_TRUE(test::Solid({32, 32}, 0xFF993366).save(missing));
+  EXPECT_EQ(DecodedPicture(broken).pixel(0, 0), 0xFF336699);
+  EXPECT_EQ(DecodedPicture(missing).pixel(0, 0), 0xFF993366);
+  EXPECT_EQ(reports.lines.size(), 1u);
+}
+
+TEST(PictureFiles, ABrokenFrameOrIconIsNotReadAgainAtEveryRedraw) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(test::WriteHudPictures(folder.path()));
+  ASSERT_TRUE(WriteBrokenPng(folder.filePath("Pic/State.png"), {1007, 560}));
+  ASSERT_TRUE(WriteBrokenPng(folder.filePath("Pic/Skills/ZD/0.png")));
+  PictureReports reports;
+  test::TestBattle battle;
+  battle.b.Main();
+  const std::string complaints = StandardErrorOf([&] {
+    BattleWindow window(folder.path());
+    for (int redraw = 0; redraw < 4; ++redraw) {
+      battle.b[Side::Player].fighter.Health = 100 + redraw;  // a change to draw
+      window.Redraw(battle.b);
+    }
+  });
+  EXPECT_EQ(Count(complaints, "libpng"), 2) << complaints;
+  EXPECT_EQ(reports.lines.size(), 2u);
+}
+
+}  // namespace
+}  // namespace qf
