@@ -1,6 +1,8 @@
 #include "start_window/game.h"
 
+#include "battle_window/folder_check.h"
 #include "battle_window/form/battle_form.h"
+#include "platform/qt/program_folder.h"
 #include "start_window/form/start_battle.h"
 
 namespace qf {
@@ -9,6 +11,7 @@ Game::Game(TimerEngine& engine, Random& rng) : login_(engine), port_(login_), ba
   port_.Attach(battle_);
   ConnectBattleWindow(battle_);
   login_.onStart = [this] { StartBattle(battle_); };
+  ReportGameFolders(ProgramFolder());
 }
 
 }  // namespace qf

@@ -1,16 +1,22 @@
-// Pictures that cannot be read are remembered and reported once.
+// Pictures that cannot be read are remembered and reported once, and the game's
+// start looks at its folders and says what is missing.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cstdio>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "battle_window/battle_window.h"
+#include "battle_window/folder_check.h"
 #include "graphics/paint_png.h"
+#include "rules/asset_names.h"
 #include "tests/support/hud_pictures.h"
+#include "tests/support/message_box_answer.h"
 #include "tests/support/test_battle.h"
 
 namespace qf {
@@ -100,6 +106,80 @@ TEST(PictureFiles, ABrokenFrameOrIconIsNotReadAgainAtEveryRedraw) {
   });
   EXPECT_EQ(Count(complaints, "libpng"), 2) << complaints;
   EXPECT_EQ(reports.lines.size(), 2u);
+}
+
+// A program folder with every picture of the battle window and a Sounds folder.
+struct ProgramFolder {
+  ProgramFolder() {
+    ok = test::WriteHudPictures(folder.path()) && QDir(folder.path()).mkpath("Sounds") &&
+         QDir(folder.path()).mkpath("Pic/Background");
+    for (const BackgroundChoice& c : kBackgroundChoices) {
+      ok = test::Solid({1007, 560}, 0xFF405060).save(Path(c.file), "JPG") && ok;
+    }
+  }
+  QString Path(std::string_view relative) const {
+    return folder.filePath(QString::fromUtf8(relative.data(), static_cast<qsizetype>(relative.size())));
+  }
+  QTemporaryDir folder;
+  bool ok;
+};
+
+TEST(FolderCheck, SaysNothingWhenEverythingIsThere) {
+  ProgramFolder program;
+  ASSERT_TRUE(program.ok);
+  const FolderCheck check = CheckGameFolders(program.folder.path());
+  EXPECT_EQ(check.notice, "");
+  EXPECT_TRUE(check.eventLines.empty());
+  // The game's own folders beside the tests are complete too.
+  EXPECT_EQ(CheckGameFolders(QStringLiteral(QF_ASSET_DIR)).notice, "");
+}
+
+TEST(FolderCheck, NamesMissingFoldersAndPicturesThatCannotBeRead) {
+  ProgramFolder program;
+  ASSERT_TRUE(program.ok);
+  ASSERT_TRUE(QDir(program.Path(kSoundFolder)).removeRecursively());
+  ASSERT_TRUE(QFile::remove(program.Path(kHudFrame)));
+  ASSERT_TRUE(WriteBrokenPng(program.Path(kHealthBarPicture)));
+  ASSERT_TRUE(QFile::remove(program.Path(kBackgroundChoices[1].file)));
+  PictureReports reports;
+  const FolderCheck check = CheckGameFolders(program.folder.path());
+  EXPECT_EQ(check.notice,
+            "以下图片无法读取，战斗画面将缺少它们：\n"
+            "【Pic/Background/Background_2.jpg】\n"
+            "【Pic/State.png】\n"
+            "【Pic/Health.png】\n"
+            "找不到文件夹【Sounds】，游戏将没有音效和音乐。");
+  EXPECT_EQ(check.eventLines,
+            (std::vector<std::string>{"Missing picture " + program.Path(kBackgroundChoices[1].file).toStdString(),
+                                      "Missing picture " + program.Path(kHudFrame).toStdString(),
+                                      "Missing folder " + program.Path(kSoundFolder).toStdString()}));
+  EXPECT_EQ(reports.lines,
+            std::vector<std::string>{"Cannot read the picture " + program.Path(kHealthBarPicture).toStdString()});
+
+  // Without a Pic folder, the folder alone is named; many pictures, the first few.
+  ASSERT_TRUE(QDir(program.Path("Pic/Skills")).removeRecursively());
+  const std::string many = CheckGameFolders(program.folder.path()).notice;
+  const std::size_t unreadable = 1 + HudPictures().size() - 2;  // but Mana.png and Select.png
+  EXPECT_TRUE(many.ends_with("【Pic/Skills/ZD/0.png】\n等共" + std::to_string(unreadable) +
+                             "个文件。\n找不到文件夹【Sounds】，游戏将没有音效和音乐。"))
+      << many;
+  ASSERT_TRUE(QDir(program.Path("Pic")).removeRecursively());
+  const FolderCheck bare = CheckGameFolders(program.folder.path());
+  EXPECT_EQ(bare.notice, "找不到文件夹【Pic】，战斗画面将没有图片。\n找不到文件夹【Sounds】，游戏将没有音效和音乐。");
+  EXPECT_EQ(bare.eventLines.size(), 2u);
+}
+
+TEST(FolderCheck, AtTheStartItsNoticeIsAnInformationBoxTitledHint) {
+  QTemporaryDir empty;
+  std::string shown;
+  test::AnswerNextMessageBox([&](QMessageBox& box) {
+    shown = (box.windowTitle() + "|" + box.text()).toStdString();
+    EXPECT_EQ(box.icon(), QMessageBox::Information);
+    box.accept();
+  });
+  const std::string logged = StandardErrorOf([&] { ReportGameFolders(empty.path()); });
+  EXPECT_EQ(shown, "提示|找不到文件夹【Pic】，战斗画面将没有图片。\n找不到文件夹【Sounds】，游戏将没有音效和音乐。");
+  EXPECT_EQ(Count(logged, "Missing folder "), 2) << logged;
 }
 
 }  // namespace
