@@ -1,0 +1,101 @@
+// The game's memory over a session: thirty battles played to their end through
+// the real windows on the offscreen platform, each left for the start window,
+// with the process's resident memory at the start, after the first battle and
+// after the thirtieth.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "battle_window/form/clicks.h"
+#include "platform/core/virtual_clock.h"
+#include "platform/qt/program_folder.h"
+#include "start_window/game.h"
+#include "tests/support/drawn_duel.h"
+#include "tests/support/seeded_random.h"
+
+namespace qf {
+namespace {
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Names of two to four common characters.
+std::string Name(std::mt19937& gen) {
+  static const std::string kCharacters = "张王李赵刘陈杨黄周吴徐孙马朱胡林郭何高罗郑梁谢宋唐许邓冯韩曹曾彭萧蔡潘田董";
+  std::uniform_int_distribution<int> length(2, 4), pick(0, static_cast<int>(kCharacters.size() / 3) - 1);
+  std::string name;
+  for (int n = length(gen); n > 0; --n) name += kCharacters.substr(3 * pick(gen), 3);
+  return name;
+}
+
+// One battle from the start window's "进入战场" to the victory, its notice
+// closed, and back to the start window through "退出游戏".
+void PlayBattle(Game& game, VirtualClock& clock, std::mt19937& gen) {
+  const LoginControls& c = game.Login().Controls();
+  std::string player = Name(gen), computer = Name(gen);
+  while (computer == player) computer = Name(gen);
+  c.Text1->setText(QString::fromStdString(player));
+  c.Text2->setText(QString::fromStdString(computer));
+  game.Login().onStart();
+  Battle& b = game.State();
+  const test::HeadlessDuel::Player pick = test::SkilfulPlayer(gen);
+  constexpr int kSlotX[4] = {40, 93, 146, 199};
+  while (!b.turn.BattleOver) {
+    if (ClickGateOpen(b)) {
+      const int slot = pick(b);
+      for (int click = 0; click < 2 && ClickGateOpen(b); ++click)
+        Form_MouseDown(b, MouseButton::Left, kSlotX[slot], 524);
+      for (int click = 0; click < 3 && ClickGateOpen(b); ++click) Form_MouseDown(b, MouseButton::Left, kSlotX[0], 524);
+      if (ClickGateOpen(b)) break;  // a stall
+      continue;
+    }
+    if (!clock.RunNext()) break;
+    QCoreApplication::processEvents();  // the window shows what was drawn
+  }
+  while (clock.RunNext()) QCoreApplication::processEvents();  // the last redraw
+  Form_MouseDown(b, MouseButton::Left, 500, 90);              // "退出游戏"
+  QCoreApplication::processEvents();
+}
+
+void ThirtyBattlesMemory(benchmark::State& state) {
+  if (!QFileInfo::exists(ProgramPath("Pic/State.png"))) {
+    state.SkipWithError("the game's pictures are not built");
+    return;
+  }
+  // Every notice (the victories) is closed as soon as it opens.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
+  closer.start(2);
+  for (auto _ : state) {
+    VirtualClock clock;
+    test::SeededRandom rng(7);
+    std::mt19937 gen(7);
+    Game game(clock, rng);
+    game.Login().show();
+    QCoreApplication::processEvents();
+    state.counters["rss_start_MB"] = ResidentMegabytes();
+    for (int battle = 1; battle <= 30; ++battle) {
+      PlayBattle(game, clock, gen);
+      if (battle == 1) state.counters["rss_battle1_MB"] = ResidentMegabytes();
+    }
+    state.counters["rss_battle30_MB"] = ResidentMegabytes();
+  }
+}
+BENCHMARK(ThirtyBattlesMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace qf
