@@ -23,7 +23,10 @@ TEST(BattleWindow, IsCreatedHiddenBorderlessAndCentredByTheFirstUse) {
   EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(w.size(), QSize(1007, 560));
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_LE(std::abs(w.geometry().center().x() - screen.center().x()), 1);
+  // Wider than the offscreen platform's 800 × 600 screen: centred there would
+  // put its left edge off the screen, so the edge stays on it.
+  ASSERT_GT(w.width(), screen.width());
+  EXPECT_EQ(w.x(), screen.x());
   EXPECT_LE(std::abs(w.geometry().center().y() - screen.center().y()), 1);
   EXPECT_TRUE(DrawingRunning());
   EXPECT_TRUE(battle.b.window.HasKaiTiFont);  // the load step asked the port
