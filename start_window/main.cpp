@@ -1,5 +1,7 @@
 // 青锋擂台: the start window first; a battle starts from it.
 #include <QApplication>
+#include <cstdio>
+#include <string>
 
 #include "platform/core/random.h"
 #include "platform/qt/display_platform.h"
@@ -9,6 +11,11 @@
 
 int main(int argc, char** argv) {
   qf::PreferX11OnWayland();
+  // Qt would abort with a misleading hint when it has no window system to use.
+  if (const std::string problem = qf::DisplayProblem(argc, argv); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+  }
   QApplication app(argc, argv);
   qf::InstallFontSubstitutes();
   qf::QtTimerEngine engine;

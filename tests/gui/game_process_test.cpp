@@ -1,0 +1,69 @@
+// The game's program run as a child process.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+namespace qf {
+namespace {
+
+// Long enough for a loaded machine; a child that takes longer is taken to hang.
+constexpr int kPatienceMs = 30000;
+
+QProcessEnvironment WithoutAWindowSystem() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"}) {
+    env.remove(QString::fromLatin1(name));
+  }
+  return env;
+}
+
+struct Finished {
+  bool finished = false;
+  int exitCode = -1;
+  QByteArray out, err;
+};
+
+Finished RunToEnd(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+  QProcess child;
+  child.setProcessEnvironment(env);
+  child.start(program, args);
+  Finished f;
+  f.finished = child.waitForFinished(kPatienceMs) && child.exitStatus() == QProcess::NormalExit;
+  if (child.state() != QProcess::NotRunning) {
+    child.kill();
+    child.waitForFinished();
+  }
+  f.exitCode = child.exitCode();
+  f.out = child.readAllStandardOutput();
+  f.err = child.readAllStandardError();
+  return f;
+}
+
+TEST(GameProcess, WithoutAWindowSystemTheGameSaysWhatIsMissingAndExitsWith1) {
+  struct Case {
+    const char* what;
+    const char* variable;
+    const char* value;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"no DISPLAY", nullptr, nullptr, "qingfeng: no X display, DISPLAY is not set."},
+      {"no X server", "DISPLAY", ":31987", "qingfeng: cannot open the X display \":31987\"."},
+      {"no such platform", "QT_QPA_PLATFORM", "nosuch", "qingfeng: the Qt platform \"nosuch\" is not installed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QProcessEnvironment env = WithoutAWindowSystem();
+    if (c.variable) env.insert(QString::fromLatin1(c.variable), QString::fromLatin1(c.value));
+    const Finished f = RunToEnd(QStringLiteral(QF_GAME), {}, env);
+    ASSERT_TRUE(f.finished) << f.err.toStdString();  // not killed by a signal
+    EXPECT_EQ(f.exitCode, 1);
+    EXPECT_TRUE(f.err.startsWith(c.line)) << f.err.toStdString();
+    EXPECT_EQ(f.err.count('\n'), 1) << f.err.toStdString();
+    EXPECT_TRUE(f.err.endsWith('\n'));
+    EXPECT_TRUE(f.out.isEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace qf
