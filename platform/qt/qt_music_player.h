@@ -1,8 +1,11 @@
 // Main.WMP: the battle window's music player on Qt Multimedia.
 #pragma once
 
+#include <set>
+
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QString>
 
 #include "platform/core/music_player.h"
 
@@ -14,7 +17,8 @@ class QtMusicPlayer final : public MusicPlayer {
   QtMusicPlayer();
 
   // Intended: like the media player control with automatic start on, a new URL
-  // starts playing at once. A missing file plays nothing.
+  // starts playing at once. A missing or unreadable file plays nothing; it is
+  // reported to the event log, once per file, as is one that cannot be decoded.
   void SetUrl(const std::string& path) override;
   void SetVolume(int percent) override;
   // How many times the music plays in a row.
@@ -26,8 +30,12 @@ class QtMusicPlayer final : public MusicPlayer {
   const QAudioOutput& Output() const { return output_; }
 
  private:
+  // The first report for the file only.
+  void Report(const QString& file, const std::string& problem);
+
   QAudioOutput output_;
   QMediaPlayer player_;
+  std::set<QString> reported_;
 };
 
 }  // namespace qf

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include <QString>
@@ -21,7 +22,8 @@ class SoundEffects {
   SoundEffects& operator=(const SoundEffects&) = delete;
 
   // Plays the effect file of the folder and returns at once. A missing file, or a
-  // machine without an audio device, plays nothing.
+  // machine without an audio device, plays nothing. A file whose WAV header does
+  // not fit it is refused: reported once to the event log and never played.
   void Play(std::string_view file);
   // The effect now on the channel (played last), if any.
   const QSoundEffect* Current() const { return current_; }
@@ -29,6 +31,7 @@ class SoundEffects {
  private:
   QString folder_;
   std::map<QString, std::unique_ptr<QSoundEffect>> loaded_;
+  std::set<QString> refused_;
   QSoundEffect* current_ = nullptr;
 };
 

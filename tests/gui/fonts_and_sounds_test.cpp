@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
@@ -10,6 +12,8 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_music_player.h"
 #include "platform/qt/sound_effects.h"
+#include "platform/qt/wav_header.h"
+#include "tests/support/wav_bytes.h"
 
 namespace qf {
 namespace {
@@ -95,6 +99,101 @@ TEST(QtMusicPlayer, AMissingFileIsHarmless) {
   EXPECT_NE(music.Player().playbackState(), QMediaPlayer::PlayingState);
   EXPECT_FLOAT_EQ(music.Output().volume(), 1.0f);
   EXPECT_EQ(music.Player().loops(), 999);
+}
+
+// The lines of a captured standard error that hold `what`.
+int LinesNaming(const std::string& captured, const QString& what) {
+  int lines = 0;
+  for (const QString& line : QString::fromStdString(captured).split('\n')) lines += line.contains(what);
+  return lines;
+}
+
+TEST(WavHeader, AHeaderThatDoesNotFitItsFileIsNamed) {
+  using test::Data;
+  using test::PcmFormat;
+  using test::RiffWave;
+  using test::WavChunk;
+  const WavChunk list{"LIST", 5, QByteArray(5, 'x') + QByteArray(1, '\0')};  // odd length, padded
+  struct Case {
+    const char* what;
+    QByteArray file;
+    const char* problem;  // nullptr: fits
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"fits", test::GoodWav(), nullptr},
+      {"an empty data chunk", RiffWave({PcmFormat(), Data(0, 0)}), nullptr},
+      {"another chunk first, padded", RiffWave({list, PcmFormat(), Data(8, 8)}), nullptr},
+      {"an odd data length at the end, unpadded", RiffWave({PcmFormat(), Data(7, 7)}), nullptr},
+      {"data longer than the file", test::BrokenWav(), "its \"data\" chunk claims 64000 bytes, the file holds 100"},
+      {"data as long as the file, less one", RiffWave({PcmFormat(), Data(101, 100)}),
+       "its \"data\" chunk claims 101 bytes, the file holds 100"},
+      {"a format chunk past the end", RiffWave({{"fmt ", 40, PcmFormat().bytes}}), "its \"fmt \" chunk claims 40 bytes, the file holds 16"},
+      {"a short format chunk", RiffWave({{"fmt ", 8, QByteArray(8, '\0')}, Data(8, 8)}), "its \"fmt \" chunk is too short"},
+      {"no format chunk", RiffWave({Data(8, 8)}), "no \"fmt \" chunk before the data"},
+      {"no data chunk", RiffWave({PcmFormat()}), "no \"data\" chunk"},
+      {"cut inside a chunk header", RiffWave({PcmFormat()}) + "dat", "no \"data\" chunk"},
+      {"no chunks", RiffWave({}), "no \"fmt \" chunk"},
+      {"cut inside the RIFF header", QByteArray("RIFF\x10\0\0\0WAV"), "not a RIFF WAVE file"},
+      {"not a WAV", QByteArray("ID3\x03\0\0\0\0\0\0\0\0\0\0"), "not a RIFF WAVE file"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<std::string> problem = WavHeaderProblem(c.file.toStdString());
+    if (c.problem) {
+      EXPECT_EQ(problem, std::string(c.problem));
+    } else {
+      EXPECT_EQ(problem, std::nullopt);
+    }
+  }
+}
+
+TEST(SoundEffects, AWavWhoseHeaderDoesNotFitIsRefusedOnceAndNeverPlayed) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(test::WriteFile(folder.filePath("Broken.wav"), test::BrokenWav()));
+  ASSERT_TRUE(test::WriteFile(folder.filePath("Click.wav"), test::GoodWav()));
+  SoundEffects sounds(folder.path());
+  testing::internal::CaptureStderr();
+  sounds.Play("Click.wav");
+  const QSoundEffect* click = sounds.Current();
+  ASSERT_NE(click, nullptr);
+  sounds.Play("Broken.wav");
+  EXPECT_EQ(sounds.Current(), nullptr);  // and the effect before it was cut
+  EXPECT_FALSE(click->isPlaying());
+  QFile::remove(folder.filePath("Broken.wav"));
+  ASSERT_TRUE(test::WriteFile(folder.filePath("Broken.wav"), test::GoodWav()));  // not read again
+  sounds.Play("Broken.wav");
+  EXPECT_EQ(sounds.Current(), nullptr);
+  sounds.Play("Click.wav");
+  EXPECT_EQ(sounds.Current(), click);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(LinesNaming(log, folder.filePath("Broken.wav")), 1) << log;
+  EXPECT_EQ(LinesNaming(log, "Sound not played, its \"data\" chunk claims 64000 bytes, the file holds 100: "), 1)
+      << log;
+  EXPECT_EQ(LinesNaming(log, "Click.wav"), 0) << log;
+}
+
+TEST(QtMusicPlayer, AMissingOrUndecodableFileIsReportedOncePerFile) {
+  QTemporaryDir folder;
+  const QString junk = folder.filePath("Junk.mp3"), missing = folder.filePath("Missing.mp3");
+  QByteArray noise;
+  for (int i = 0; i < 4000; ++i) noise.append(char(i * 7919 % 251));
+  ASSERT_TRUE(test::WriteFile(junk, noise));
+  QtMusicPlayer music;
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 2; ++i) {
+    music.SetUrl(missing.toStdString());
+    music.SetUrl(junk.toStdString());
+    // The decoder finds out on its own time.
+    EXPECT_EQ(music.Player().error(), QMediaPlayer::NoError);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return music.Player().error() != QMediaPlayer::NoError; }, 10000));
+  }
+  music.Stop();
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(LinesNaming(log, "Music not played, no such file: " + missing), 1) << log;
+  EXPECT_EQ(LinesNaming(log, junk), 1) << log;
+  EXPECT_EQ(LinesNaming(log, "Music not played, "), 2) << log;
 }
 
 }  // namespace
