@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "platform/qt/message_box.h"
+#include "platform/qt/process_end.h"
 #include "platform/qt/screen_place.h"
 #include "rules/asset_names.h"
 #include "rules/battle.h"
@@ -123,7 +123,7 @@ LoginWindow::LoginWindow(TimerEngine& engine, QWidget* parent)
   resize(kWidth, kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  onEnd = [] { QCoreApplication::exit(0); };
+  onEnd = [] { EndProcessNow(0); };
 
   for (const LabelDesign& d : kLabels) {
     auto* label = new CaptionLabel(this);

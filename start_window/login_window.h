@@ -58,7 +58,7 @@ class LoginWindow final : public QWidget, public StartWindowLink {
   // Label6_Click: the start of a battle.
   std::function<void()> onStart;
   // The end of the program once the window is rolled up; by default the
-  // application quits.
+  // process ends at once, without unloading anything.
   std::function<void()> onEnd;
 
  protected:

@@ -6,6 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/qt/display_platform.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/process_end.h"
 #include "platform/qt/qt_timer_engine.h"
 #include "start_window/game.h"
 
@@ -22,5 +23,7 @@ int main(int argc, char** argv) {
   qf::ClockRandom rng;
   qf::Game game(engine, rng);
   game.Login().show();
-  return QApplication::exec();
+  // Should the event loop end otherwise (the last window closed), the end is the
+  // same as the close box's: nothing to save, and no clean-up that could hang.
+  qf::EndProcessNow(QApplication::exec());
 }

@@ -1,7 +1,11 @@
-// The game's program run as a child process.
+// The game's program, and a program that closes the game's start window, run
+// as child processes.
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include "tests/support/wav_bytes.h"
 
 namespace qf {
 namespace {
@@ -63,6 +67,21 @@ TEST(GameProcess, WithoutAWindowSystemTheGameSaysWhatIsMissingAndExitsWith1) {
     EXPECT_TRUE(f.err.endsWith('\n'));
     EXPECT_TRUE(f.out.isEmpty());
   }
+}
+
+TEST(GameProcess, TheCloseEndsTheProcessAtOnceAfterABrokenSound) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(test::WriteFile(folder.filePath("Broken.wav"), test::BrokenWav()));
+  ASSERT_TRUE(test::WriteFile(folder.filePath("Good.wav"), test::GoodWav()));
+  QProcessEnvironment env = WithoutAWindowSystem();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  const Finished f = RunToEnd(QStringLiteral(QF_CLOSE_GAME), {folder.path()}, env);
+  ASSERT_TRUE(f.finished) << "the process did not end after the roll-up\n" << f.err.toStdString();
+  EXPECT_EQ(f.exitCode, 0);
+  EXPECT_EQ(f.out, "closing\n");  // written, unflushed, before the end
+  int refusals = 0;
+  for (const QByteArray& line : f.err.split('\n')) refusals += line.contains("Broken.wav");
+  EXPECT_EQ(refusals, 1) << f.err.toStdString();
 }
 
 }  // namespace
