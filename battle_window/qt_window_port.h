@@ -8,9 +8,8 @@
 #include "battle_window/help_pictures.h"
 #include "graphics/core/shadow.h"
 #include "graphics/qt_shadow_system.h"
+#include "platform/qt/audio_on_demand.h"
 #include "platform/qt/program_folder.h"
-#include "platform/qt/qt_music_player.h"
-#include "platform/qt/sound_effects.h"
 #include "platform/qt/window_drag.h"
 #include "rules/window_port.h"
 
@@ -81,8 +80,9 @@ class QtWindowPort final : public WindowPort {
   std::unique_ptr<aShadow> windowShadow_;
   QPointF pressAt_;  // the screen place of the press being handled
   HelpPictures help_;
-  SoundEffects sounds_;
-  QtMusicPlayer music_;
+  // Made on first use: the audio libraries are not loaded at the program's start.
+  OnDemandEffects sounds_{ProgramPath(QStringLiteral("Sounds"))};
+  OnDemandMusic music_;
 };
 
 }  // namespace qf

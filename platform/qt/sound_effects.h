@@ -9,22 +9,24 @@
 
 #include <QString>
 
+#include "platform/qt/audio_module.h"
+
 class QSoundEffect;
 
 namespace qf {
 
-class SoundEffects {
+class SoundEffects final : public EffectPlayer {
  public:
   // By default the Sounds folder beside the program.
   explicit SoundEffects(QString folder = {});
-  ~SoundEffects();
+  ~SoundEffects() override;
   SoundEffects(const SoundEffects&) = delete;
   SoundEffects& operator=(const SoundEffects&) = delete;
 
   // Plays the effect file of the folder and returns at once. A missing file, or a
   // machine without an audio device, plays nothing. A file whose WAV header does
   // not fit it is refused: reported once to the event log and never played.
-  void Play(std::string_view file);
+  void Play(std::string_view file) override;
   // The effect now on the channel (played last), if any.
   const QSoundEffect* Current() const { return current_; }
 

@@ -2,8 +2,11 @@
 // as child processes.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "tests/support/wav_bytes.h"
 
@@ -82,6 +85,35 @@ TEST(GameProcess, TheCloseEndsTheProcessAtOnceAfterABrokenSound) {
   int refusals = 0;
   for (const QByteArray& line : f.err.split('\n')) refusals += line.contains("Broken.wav");
   EXPECT_EQ(refusals, 1) << f.err.toStdString();
+}
+
+// The audio libraries are loaded when the game first plays something, not
+// with the program.
+TEST(GameProcess, TheStartWindowShowsWithoutTheAudioLibraries) {
+  QProcessEnvironment env = WithoutAWindowSystem();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QProcess game;
+  game.setProcessEnvironment(env);
+  game.start(QStringLiteral(QF_GAME), QStringList());
+  ASSERT_TRUE(game.waitForStarted());
+  QFile maps(QStringLiteral("/proc/%1/maps").arg(game.processId()));
+  QByteArray mapped;
+  // The start picture's decoder is loaded while the start window is made.
+  const bool made = QTest::qWaitFor(
+      [&] {
+        mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+        maps.close();
+        return mapped.contains("libqjpeg");
+      },
+      kPatienceMs);
+  QTest::qWait(300);  // and the rest of the game with it
+  if (maps.open(QIODevice::ReadOnly)) mapped = maps.readAll();
+  game.kill();
+  game.waitForFinished();
+  ASSERT_TRUE(made) << game.readAllStandardError().toStdString();
+  for (const char* library : {"libQt6Multimedia", "libpulse", "libgstreamer"}) {
+    EXPECT_FALSE(mapped.contains(library)) << library;
+  }
 }
 
 }  // namespace
