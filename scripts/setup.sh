@@ -9,7 +9,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libbenchmark-dev
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei
-  lame xvfb xauth libxcb1-dev
+  lame xvfb xauth libxcb1-dev libfontconfig-dev
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <future>
 #include <string_view>
 #include <utility>
 
@@ -114,11 +115,13 @@ void SetColour(QWidget& widget, QRgb colour) {
 
 LoginWindow::LoginWindow(TimerEngine& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      picture_(Resource(kStartPictureResource)),
       startPlaque_(Resource(kStartLabelPlaqueResource)),
       hintPlaque_(Resource(kNameHintPlaqueResource)),
       Timer1(engine, "Login.Timer1", 10),
       Timer2(engine, "Login.Timer2", 500) {
+  // The picture is decoded beside the making of the controls, whose fonts take
+  // as long to load: the window shows sooner.
+  std::future<QImage> picture = std::async(std::launch::async, [] { return Resource(kStartPictureResource); });
   setWindowTitle(QStringLiteral("Login"));
   resize(kWidth, kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -172,6 +175,7 @@ LoginWindow::LoginWindow(TimerEngine& engine, QWidget* parent)
 
   Form_Load();
   PlaceAtScreenCentre(*this);
+  picture_ = picture.get();
 }
 
 std::string LoginWindow::NameBox(Side side) const { return c_.NameBox(side)->text().toStdString(); }

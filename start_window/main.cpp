@@ -1,16 +1,19 @@
 // 青锋擂台: the start window first; a battle starts from it.
-#include <QApplication>
 #include <cstdio>
 #include <string>
 
+#include <QApplication>
+
 #include "platform/core/random.h"
 #include "platform/qt/display_platform.h"
+#include "platform/qt/font_configuration.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/process_end.h"
 #include "platform/qt/qt_timer_engine.h"
 #include "start_window/game.h"
 
 int main(int argc, char** argv) {
+  qf::FontConfigurationReader fontConfiguration;  // while the application starts
   qf::PreferX11OnWayland();
   // Qt would abort with a misleading hint when it has no window system to use.
   if (const std::string problem = qf::DisplayProblem(argc, argv); !problem.empty()) {
@@ -19,6 +22,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   qf::InstallFontSubstitutes();
+  fontConfiguration.Wait();
   qf::QtTimerEngine engine;
   qf::ClockRandom rng;
   qf::Game game(engine, rng);
