@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include <QImageReader>
 #include <QPainter>
+
+#include "platform/qt/png_or_jpeg.h"
 
 namespace qf {
 
@@ -53,7 +54,7 @@ void DoAlphablend(const QImage& source, QImage& destination, int alpha) {
 void HelpPictures::TakeSnapshot(const QImage& display, const QString& helpPath) {
   pic1_ = Fitted(display);
   pic2_ = pic1_;
-  QImage help = QImageReader(helpPath).read();
+  QImage help = DecodePngOrJpeg(helpPath);
   help.setDevicePixelRatio(1.0);
   blackBack_ = Fitted(help);
 }

@@ -3,10 +3,10 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QPainter>
 
 #include "platform/core/event_log.h"
+#include "platform/qt/png_or_jpeg.h"
 
 namespace qf {
 
@@ -46,7 +46,7 @@ QImage Read(const QString& path) {
     if (StampOf(path) == *failed) return {};
     failures.erase(failed);
   }
-  QImage image = QImageReader(path).read();
+  QImage image = DecodePngOrJpeg(path);
   if (!image.isNull()) {
     image.setDevicePixelRatio(1.0);
     return image;

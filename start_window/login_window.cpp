@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/qt/message_box.h"
+#include "platform/qt/png_or_jpeg.h"
 #include "platform/qt/process_end.h"
 #include "platform/qt/screen_place.h"
 #include "rules/asset_names.h"
@@ -95,7 +96,7 @@ QFont Font(const char* family, int pixelSize, bool bold = false) {
 }
 
 QImage Resource(std::string_view path) {
-  return QImage(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+  return DecodePngOrJpeg(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
 }
 
 // A plaque's place: centred on its label.

@@ -88,8 +88,8 @@ TEST(GameProcess, TheCloseEndsTheProcessAtOnceAfterABrokenSound) {
 }
 
 // The audio libraries are loaded when the game first plays something, not
-// with the program.
-TEST(GameProcess, TheStartWindowShowsWithoutTheAudioLibraries) {
+// with the program, and of the image-format plugins only JPEG's is loaded.
+TEST(GameProcess, TheStartWindowShowsWithoutTheAudioLibrariesOrOtherImageFormats) {
   QProcessEnvironment env = WithoutAWindowSystem();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   QProcess game;
@@ -113,6 +113,11 @@ TEST(GameProcess, TheStartWindowShowsWithoutTheAudioLibraries) {
   ASSERT_TRUE(made) << game.readAllStandardError().toStdString();
   for (const char* library : {"libQt6Multimedia", "libpulse", "libgstreamer"}) {
     EXPECT_FALSE(mapped.contains(library)) << library;
+  }
+  for (const QByteArray& line : mapped.split('\n')) {
+    if (line.contains("/imageformats/")) {
+      EXPECT_TRUE(line.contains("/libqjpeg")) << line.toStdString();
+    }
   }
 }
 
