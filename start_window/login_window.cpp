@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/png_or_jpeg.h"
 #include "platform/qt/process_end.h"
@@ -89,7 +90,7 @@ constexpr QRect kText1Place{24, 176, 294, 70}, kText2Place{480, 176, 294, 70};
 int HintLeft(Side side) { return side == Side::Player ? 104 : 568; }
 
 QFont Font(const char* family, int pixelSize, bool bold = false) {
-  QFont font(QString::fromUtf8(family));
+  QFont font(FontFamily(family));
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   return font;

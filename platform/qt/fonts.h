@@ -3,6 +3,8 @@
 // to a face with Chinese glyphs.
 #pragma once
 
+#include <QString>
+
 namespace qf {
 
 inline constexpr char kKaiFace[] = "AR PL UKai CN";
@@ -13,6 +15,12 @@ inline constexpr char kHeiFace[] = "WenQuanYi Zen Hei";
 // installed under the Windows name itself still comes first. Call once after
 // the application is made.
 void InstallFontSubstitutes();
+
+// The family to ask for in place of a Windows font name: the name when a font of
+// that name is installed, else the face it is mapped onto. Asked for by that
+// face, the font is the same, and Qt is spared a search through fontconfig's
+// fallbacks for a family that it does not have.
+QString FontFamily(const char* windowsName);
 
 // A font for "楷体" is installed: the Kai face, or a font of that very name.
 bool HasKaiTiFont();

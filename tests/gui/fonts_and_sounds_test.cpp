@@ -29,6 +29,17 @@ TEST(Fonts, WindowsNamesResolveToTheInstalledFaces) {
   EXPECT_TRUE(HasKaiTiFont());
 }
 
+TEST(Fonts, AWindowsNameIsAskedForByTheFaceItResolvesTo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"微软雅黑", kHeiFace}, {"幼圆", kHeiFace}, {"宋体", kSongFace}, {"楷体", kKaiFace}, {"Sans Serif", "Sans Serif"},
+  };
+  for (const auto& [name, family] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(FontFamily(name), QString::fromUtf8(family));
+    EXPECT_EQ(QFontInfo(QFont(FontFamily(name))).family(), QFontInfo(QFont(QString::fromUtf8(name))).family());
+  }
+}
+
 // A short silent PCM WAV.
 void WriteWav(const QString& path) {
   const quint32 rate = 8000, samples = 800;
