@@ -1,6 +1,5 @@
 // 青锋擂台: the start window first; a battle starts from it.
 #include <cstdio>
-#include <string>
 
 #include <QApplication>
 
@@ -16,11 +15,13 @@ int main(int argc, char** argv) {
   qf::FontConfigurationReader fontConfiguration;  // while the application starts
   qf::PreferX11OnWayland();
   // Qt would abort with a misleading hint when it has no window system to use.
-  if (const std::string problem = qf::DisplayProblem(argc, argv); !problem.empty()) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
+  qf::DisplayCheck display(argc, argv);
+  if (!display.Problem().empty()) {
+    std::fprintf(stderr, "%s\n", display.Problem().c_str());
     return 1;
   }
   QApplication app(argc, argv);
+  display.Close();
   qf::InstallFontSubstitutes();
   fontConfiguration.Wait();
   qf::QtTimerEngine engine;

@@ -81,13 +81,18 @@ std::set<std::string> InstalledPlatforms(int argc, char** argv) {
   return keys;
 }
 
-bool XDisplayOpens(const std::string& display) {
+// A connection to the display, or null; without xcb a named display counts.
+bool OpenX(const std::string& display, xcb_connection_t*& connection) {
 #if defined(QF_HAVE_XCB)
-  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-  const bool opens = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return opens;
+  xcb_connection_t* opened = xcb_connect(display.c_str(), nullptr);
+  if (xcb_connection_has_error(opened) != 0) {
+    xcb_disconnect(opened);
+    return false;
+  }
+  connection = opened;
+  return true;
 #else
+  (void)connection;
   return !display.empty();
 #endif
 }
@@ -105,7 +110,7 @@ void PreferX11OnWayland() {
   setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 
-std::string DisplayProblem(int argc, char** argv) {
+DisplayCheck::DisplayCheck(int argc, char** argv) {
   const std::vector<std::string> names = Candidates(argc, argv);
   const std::set<std::string> installed = InstalledPlatforms(argc, argv);
   std::string display = Argument(argc, argv, "display");
@@ -113,20 +118,30 @@ std::string DisplayProblem(int argc, char** argv) {
   bool xcbTried = false;
   for (const std::string& name : names) {
     if (!installed.contains(name)) continue;
-    if (name != "xcb") return {};
+    if (name != "xcb") return;
     xcbTried = true;
-    if (!display.empty() && XDisplayOpens(display)) return {};
+    if (!display.empty() && OpenX(display, connection_)) return;
   }
   if (xcbTried) {
-    if (display.empty()) return std::string("qingfeng: no X display, DISPLAY is not set. ") + kHowToRun;
-    return "qingfeng: cannot open the X display \"" + display + "\". " + kHowToRun;
+    problem_ = display.empty() ? std::string("qingfeng: no X display, DISPLAY is not set. ") + kHowToRun
+                               : "qingfeng: cannot open the X display \"" + display + "\". " + kHowToRun;
+    return;
   }
   std::string list;
   for (const std::string& key : installed) list += (list.empty() ? "" : ", ") + key;
   std::string chosen;
   for (const std::string& name : names) chosen += (chosen.empty() ? "" : ";") + name;
-  return "qingfeng: the Qt platform \"" + chosen + "\" is not installed (installed: " + list +
-         "). Choose one of these in QT_QPA_PLATFORM, or unset it to run the game on X11.";
+  problem_ = "qingfeng: the Qt platform \"" + chosen + "\" is not installed (installed: " + list +
+             "). Choose one of these in QT_QPA_PLATFORM, or unset it to run the game on X11.";
+}
+
+DisplayCheck::~DisplayCheck() { Close(); }
+
+void DisplayCheck::Close() {
+#if defined(QF_HAVE_XCB)
+  if (connection_) xcb_disconnect(connection_);
+#endif
+  connection_ = nullptr;
 }
 
 }  // namespace qf

@@ -109,7 +109,7 @@ TEST(DisplayPlatform, APlatformThatCannotStartIsNamedInOneLine) {
     std::vector<char*> argv = {const_cast<char*>("qingfeng")};
     for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
     argv.push_back(nullptr);
-    const std::string problem = DisplayProblem(static_cast<int>(argv.size()) - 1, argv.data());
+    const std::string problem = DisplayCheck(static_cast<int>(argv.size()) - 1, argv.data()).Problem();
     if (c.problem) {
       EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
       EXPECT_EQ(problem.find('\n'), std::string::npos);
@@ -120,7 +120,7 @@ TEST(DisplayPlatform, APlatformThatCannotStartIsNamedInOneLine) {
   const std::string unknown = [] {
     Put("QT_QPA_PLATFORM", "nosuch");
     char* argv[] = {const_cast<char*>("qingfeng"), nullptr};
-    return DisplayProblem(1, argv);
+    return DisplayCheck(1, argv).Problem();
   }();
   EXPECT_NE(unknown.find("offscreen"), std::string::npos) << unknown;  // among the installed ones
 }
@@ -131,7 +131,7 @@ TEST(DisplayPlatform, AnXServerThatAnswersIsEnough) {
   const PlatformEnvironment keep;
   Put("QT_QPA_PLATFORM", std::nullopt);
   char* argv[] = {const_cast<char*>("qingfeng"), nullptr};
-  EXPECT_EQ(DisplayProblem(1, argv), "");
+  EXPECT_EQ(DisplayCheck(1, argv).Problem(), "");
 }
 
 }  // namespace
