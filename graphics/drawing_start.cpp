@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "platform/qt/message_box.h"
+#include "platform/qt/process_end.h"
 
 namespace qf {
 
@@ -20,10 +21,7 @@ DrawingStartHooks hooks;
 // Pictures, fonts and the error box all need the application object.
 int RealStart() { return qobject_cast<QApplication*>(QCoreApplication::instance()) ? 0 : kGenericError; }
 
-void RealEndProgram() {
-  std::fflush(nullptr);
-  std::_Exit(EXIT_FAILURE);
-}
+void RealEndProgram() { EndProcessNow(EXIT_FAILURE); }
 
 void ReportStartFailure() {
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
