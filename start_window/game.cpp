@@ -1,5 +1,7 @@
 #include "start_window/game.h"
 
+#include <QTimer>
+
 #include "battle_window/folder_check.h"
 #include "battle_window/form/battle_form.h"
 #include "platform/qt/program_folder.h"
@@ -11,7 +13,9 @@ Game::Game(TimerEngine& engine, Random& rng) : login_(engine), port_(login_), ba
   port_.Attach(battle_);
   ConnectBattleWindow(battle_);
   login_.onStart = [this] { StartBattle(battle_); };
-  ReportGameFolders(ProgramFolder());
+  // Once the event loop runs, so that the start window shows first: reading every
+  // picture takes longer than making the window.
+  QTimer::singleShot(0, [] { ReportGameFolders(ProgramFolder()); });
 }
 
 }  // namespace qf
