@@ -42,16 +42,16 @@ std::string Lower(std::string s) {
 
 // The platforms in the order Qt tries them, without their options.
 std::vector<std::string> Candidates(int argc, char** argv) {
-  std::string spec = Argument(argc, argv, "platform");
-  if (spec.empty()) spec = Env("QT_QPA_PLATFORM");
-  if (spec.empty()) {
-    spec = "xcb";
-    if (!Env("WAYLAND_DISPLAY").empty() || Env("XDG_SESSION_TYPE") == "wayland") spec = "wayland;xcb";
+  std::string requested = Argument(argc, argv, "platform");
+  if (requested.empty()) requested = Env("QT_QPA_PLATFORM");
+  if (requested.empty()) {
+    requested = "xcb";
+    if (!Env("WAYLAND_DISPLAY").empty() || Env("XDG_SESSION_TYPE") == "wayland") requested = "wayland;xcb";
   }
   std::vector<std::string> names;
-  for (std::size_t from = 0; from <= spec.size();) {
-    const std::size_t end = std::min(spec.find(';', from), spec.size());
-    const std::string entry = spec.substr(from, end - from);
+  for (std::size_t from = 0; from <= requested.size();) {
+    const std::size_t end = std::min(requested.find(';', from), requested.size());
+    const std::string entry = requested.substr(from, end - from);
     const std::string name = Lower(entry.substr(0, entry.find(':')));
     if (!name.empty()) names.push_back(name);
     from = end + 1;
