@@ -114,11 +114,17 @@ void BattleWindow::Redraw(Battle& b) {
   StartDrawing();
   next_.clear();
   hud_.Compose(b, next_);
-  repainted_ = drawAll_ ? QRegion(rect()) : ChangedRegion(shown_, next_);
+  repainted_ = drawAll_ ? std::vector<QRect>{rect()} : ChangedRects(shown_, next_);
   Recompose(back_, base_, next_, repainted_);
   std::swap(shown_, next_);
   drawAll_ = false;
-  update(repainted_);
+  for (const QRect& r : repainted_) update(r & rect());
+}
+
+QRegion BattleWindow::Repainted() const {
+  QRegion region;
+  for (const QRect& r : repainted_) region += r & rect();
+  return region;
 }
 
 void BattleWindow::ShowOverlay(const QImage& picture) {

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include "battle_window/caption_label.h"
@@ -44,7 +46,7 @@ class BattleWindow final : public QWidget {
   // scratch.
   void Redraw(Battle& b);
   // Where the latest redraw painted.
-  const QRegion& Repainted() const { return repainted_; }
+  QRegion Repainted() const;
   // Shows a picture in place of the back image (the help overlay's fades),
   // until EndOverlay.
   void ShowOverlay(const QImage& picture);
@@ -71,7 +73,7 @@ class BattleWindow final : public QWidget {
   QImage back_;
   bool drawAll_ = true;       // the next redraw draws everything
   DisplayList shown_, next_;  // what the back image shows, and what the next redraw shows
-  QRegion repainted_;
+  std::vector<QRect> repainted_;
   QImage overlay_;  // shown in place of back_ when not null
   HudRedraw hud_;
   std::array<CaptionLabel*, 6> labels_{};

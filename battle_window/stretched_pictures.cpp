@@ -8,25 +8,29 @@ namespace {
 
 // Stretched pictures kept, in bytes: a redraw's four bars and fourteen status
 // icons take about a hundred kilobytes.
-constexpr qsizetype kCacheBytes = qsizetype{512} * 1024;
+constexpr qsizetype kCacheBytes = qsizetype{256} * 1024;
 
 }  // namespace
 
+size_t qHash(const StretchedPictures::Key& key, size_t seed) noexcept {
+  return qHashMulti(seed, key.picture, key.x, key.y, key.width, key.height);
+}
+
 StretchedPictures::StretchedPictures() : cache_(kCacheBytes) {}
+
+void StretchedPictures::Clear() { cache_.clear(); }
 
 void StretchedPictures::Place(DisplayList& list, int slot, const QImage& picture, const QRectF& target) {
   if (picture.isNull() || target.isEmpty()) return;
-  const qint64 pictureKey = picture.cacheKey();
-  const qreal place[] = {target.x(), target.y(), target.width(), target.height()};
-  QByteArray key(reinterpret_cast<const char*>(&pictureKey), sizeof pictureKey);
-  key.append(reinterpret_cast<const char*>(place), sizeof place);
-
+  const Key key{picture.cacheKey(), target.x(), target.y(), target.width(), target.height()};
   if (const Stretched* kept = cache_.object(key)) {
     qf::Place(list, slot, kept->at, kept->image);
     return;
   }
-  // Drawn at the same fraction of a pixel onto a clear picture of its own: the
-  // same samples and edges, which then blend onto the display as they would have.
+  // Drawn at the same fraction of a pixel onto a clear picture of its own, of
+  // just the target's pixels and with nothing clipped: the same samples and
+  // edges, which then blend onto the display as they would have. (A clip or a
+  // narrower picture would change the samples at the picture's ends.)
   const QRect bounds = target.toAlignedRect();
   Stretched fresh{bounds.topLeft(), QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied)};
   fresh.image.fill(Qt::transparent);

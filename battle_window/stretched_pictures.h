@@ -4,7 +4,6 @@
 // magic, the status icons).
 #pragma once
 
-#include <QByteArray>
 #include <QCache>
 #include <QImage>
 #include <QRectF>
@@ -21,13 +20,21 @@ class StretchedPictures {
   // stretching on the battle window's painter: the same pixels. Nothing for a
   // null picture or an empty target.
   void Place(DisplayList& list, int slot, const QImage& picture, const QRectF& target);
+  // Forgets every picture kept.
+  void Clear();
 
  private:
+  struct Key {
+    qint64 picture;
+    double x, y, width, height;
+    bool operator==(const Key&) const = default;
+  };
+  friend size_t qHash(const Key& key, size_t seed) noexcept;
   struct Stretched {
     QPoint at;
     QImage image;
   };
-  QCache<QByteArray, Stretched> cache_;
+  QCache<Key, Stretched> cache_;
 };
 
 }  // namespace qf

@@ -1,35 +1,30 @@
 // One paragraph of a text (the text between two line breaks) as DrawGdipText
-// lays it out: wrapped at the layout rectangle's width, each line rendered into
-// a clear picture of its own that holds its glyphs.
+// lays it out: wrapped at the layout rectangle's width, each line a row of
+// glyphs placed as the line's own drawing places them.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
-#include <QColor>
-#include <QImage>
+#include <QFont>
 
-#include "battle_window/display_list.h"
-#include "battle_window/text_style.h"
-
+#include "battle_window/glyph_masks.h"
 namespace qf {
 
 struct TextLine {
-  double height;       // ascent and descent: the next line starts below it
-  DisplayList pieces;  // in slot 0, placed as if the line's top lay at y 0
+  double height;                           // ascent and descent: the next line starts below it
+  std::shared_ptr<const GlyphRow> glyphs;  // placed as if the line's top lay at y 0
 };
 
 struct Paragraph {
-  double leading;  // the font's leading, between one line and the next
   std::vector<TextLine> lines;
-  qsizetype bytes;  // of its pictures
+  qsizetype bytes;  // of its rows
 };
 
-// The paragraph's lines, each centred in (or starting at the left edge of) the
-// span of `width` pixels from x, in `colour`; ink outside the columns from
-// clipLeft to clipRight is left out. Each line is rendered on `scratch`, which
-// grows as needed, and kept in a picture of its own.
-Paragraph LayParagraph(std::string_view text, const TextStyle& style, const QColor& colour, int x, int width,
-                       int clipLeft, int clipRight, QImage& scratch);
+// The paragraph's lines in `font`, each centred in (or starting at the left
+// edge of) the span of `width` pixels from x, with the glyphs' masks from
+// `masks`.
+Paragraph LayParagraph(std::string_view text, const QFont& font, bool centred, int x, int width, GlyphMasks& masks);
 
 }  // namespace qf

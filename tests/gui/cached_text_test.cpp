@@ -5,8 +5,15 @@
 #include <QImage>
 #include <QPainter>
 
+#include <set>
+
 #include "battle_window/cached_text.h"
+#include "battle_window/form/hud_texts.h"
+#include "battle_window/form/skill_slots.h"
+#include "battle_window/form/status_icons.h"
 #include "graphics/text_painter.h"
+#include "tests/support/drawn_duel.h"
+#include "tests/support/test_battle.h"
 
 namespace qf {
 namespace {
@@ -21,7 +28,7 @@ QImage Picture() {
 
 QImage Placed(const DisplayList& list) {
   QImage image = Picture();
-  Recompose(image, Picture(), list, QRegion(image.rect()));
+  Recompose(image, Picture(), list, {image.rect()});
   return image;
 }
 
@@ -87,6 +94,71 @@ TEST(CachedTexts, DrawThePixelsOfTheTextPainter) {
   }
 }
 
+// Every text that a duel shows, in both faces: the log line by line as it
+// grows, the numbers, the skill details, the status counts and the rounds left,
+// each with the rectangle and style it is drawn in, over the game's picture.
+TEST(CachedTexts, EveryTextOfADuelDrawsThePixelsOfTheTextPainter) {
+  test::TestBattle battle;
+  Battle& b = battle.b;
+  b.Main();
+  std::set<std::string> seen;
+  std::vector<Call> calls;
+  const auto add = [&](std::string text, TextStyle style, QRect rect) {
+    const std::string key = text + '|' + std::string(style.font) + std::to_string(style.sizePx) +
+                            std::string(style.colour) + std::to_string(rect.x() * 100000 + rect.width());
+    if (seen.insert(key).second) calls.push_back({"", std::move(text), style, rect});
+  };
+  const QRect roundsLeft[kSkillSlots] = {{52, 512, 72, 540}, {87, 512, 107, 550}, {122, 512, 142, 550}};
+  for (const test::DrawnState& state : test::RecordDrawnDuel(5)) {
+    for (const bool kai : {true, false}) {
+      test::Restore(b, state);
+      b.window.HasKaiTiFont = kai;
+      for (const HudText& t : HudTexts(b)) {
+        add(t.Text, {t.Font, t.Colour, t.Size, t.Bold, t.Centred}, {t.X, t.Y, t.Width, t.Height});
+      }
+      for (const Side side : kSides) {
+        const StatusIconList icons = ListStatusIcons(b[side].status);
+        for (int slot = 0; slot < kStatusSlots && !icons.Icons[slot].empty(); ++slot) {
+          const StatusSlotPlace at = StatusSlotAt(side, slot);
+          add(std::to_string(icons.Counts[slot]), {"宋体", "黑色", 12, false, true},
+              {at.NumberX, kStatusNumberY, at.NumberWidth, kStatusNumberHeight});
+        }
+      }
+      for (int slot = 1; slot <= kSkillSlots; ++slot) {
+        const SkillSlotView view = ViewSkillSlot(b, slot);
+        if (view.OnCooldown)
+          add(std::to_string(view.RoundsLeft), {"黑体", "白色", 25, false, true}, roundsLeft[slot - 1]);
+      }
+    }
+  }
+  ASSERT_GT(calls.size(), 300u);
+
+  QImage picture(QStringLiteral(QF_ASSET_DIR "/Pic/Background/Background_1.jpg"));
+  ASSERT_FALSE(picture.isNull());
+  picture = picture.convertToFormat(QImage::Format_RGB32);
+  QImage want = picture.copy(), got = picture.copy();
+  CachedTexts texts;
+  int differing = 0;
+  for (const Call& c : calls) {
+    // Only the rectangle is drawn in; it is made clean again for each text.
+    const QRect area = c.rect & kDisplayRect;
+    Recompose(want, picture, {}, {area});
+    {
+      QPainter painter(&want);
+      painter.setRenderHint(QPainter::Antialiasing);
+      TextPainter().DrawText(painter, c.text, c.style.font, c.style.colour, c.style.sizePx, c.style.bold,
+                             c.style.centred, c.rect.x(), c.rect.y(), c.rect.width(), c.rect.height());
+    }
+    DisplayList list;
+    texts.PlaceByLine(list, 0, 99, c.text, c.style, c.rect);
+    Recompose(got, picture, list, {area});
+    if (want.copy(area) != got.copy(area) && differing++ < 5) {
+      ADD_FAILURE() << "differs: " << c.style.font << " " << c.style.sizePx << " \"" << c.text << "\"";
+    }
+  }
+  EXPECT_EQ(differing, 0) << "of " << calls.size();
+}
+
 TEST(CachedTexts, AColourNameTheyDoNotKnowDrawsWithTheLatestKnownOne) {
   CachedTexts texts;
   DisplayList list;
@@ -108,7 +180,7 @@ TEST(CachedTexts, ALineAddedToTheLogLeavesTheLinesAboveItAsTheyWere) {
   ASSERT_EQ(after.size(), before.size() + 1);
   EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin()));  // the same pictures, in the same places
   EXPECT_EQ(after.back().slot, 100 + 6);  // a line break, the round, a line break, then the fourth line
-  EXPECT_EQ(ChangedRegion(before, after), QRegion(after.back().Bounds()));
+  EXPECT_EQ(ChangedRects(before, after), std::vector<QRect>{after.back().bounds});
 }
 
 }  // namespace

@@ -29,17 +29,30 @@ QImage Filled(QSize size, QRgb colour) {
 // The display's pixels when all of it is painted.
 QImage Composed(const QImage& base, const DisplayList& list) {
   QImage image = base.copy();
-  Recompose(image, base, list, QRegion(image.rect()));
+  Recompose(image, base, list, {image.rect()});
   return image;
 }
+
+QRegion RegionOf(const std::vector<QRect>& rects) {
+  QRegion region;
+  for (const QRect& r : rects) region += r;
+  return region;
+}
+
+long long Area(const QRegion& region) {
+  long long area = 0;
+  for (const QRect& r : region) area += qlonglong{r.width()} * r.height();
+  return area;
+}
+
+Placed Whole(int slot, QPoint at, const QImage& image) { return {slot, image.rect().translated(at), at, image, {}, 0}; }
 
 TEST(DisplayList, OnlyTheItemsThatChangedArePaintedAgainWithWhateverLiesThere) {
   QImage base(200, 100, QImage::Format_RGB32);
   base.fill(0xFF204060);
   const QImage red = Filled({40, 40}, 0xFFFF0000), half = Filled({40, 40}, 0x80008000);
   // Item 2 lies over item 1 in part; item 3 lies apart.
-  const DisplayList last = {
-      {1, {10, 10}, red, red.rect()}, {2, {30, 20}, half, half.rect()}, {3, {150, 50}, red, red.rect()}};
+  const DisplayList last = {Whole(1, {10, 10}, red), Whole(2, {30, 20}, half), Whole(3, {150, 50}, red)};
   struct Case {
     const char* what;
     DisplayList next;
@@ -48,25 +61,32 @@ TEST(DisplayList, OnlyTheItemsThatChangedArePaintedAgainWithWhateverLiesThere) {
   const QImage otherRed = red.copy();  // the same pixels, but other picture data: painted again
   const Case cases[] = {
       {"nothing changed", last, {}},
-      {"item 1 moved",
-       {{1, {12, 10}, red, red.rect()}, last[1], last[2]},
-       QRegion(10, 10, 40, 40) + QRegion(12, 10, 40, 40)},
+      {"item 1 moved", {Whole(1, {12, 10}, red), last[1], last[2]}, QRegion(10, 10, 40, 40) + QRegion(12, 10, 40, 40)},
       {"item 2 gone", {last[0], last[2]}, QRegion(30, 20, 40, 40)},
-      {"item 3 drawn in part", {last[0], last[1], {3, {150, 50}, red, QRect(0, 0, 20, 40)}}, QRegion(150, 50, 40, 40)},
-      {"item 3 other picture data", {last[0], last[1], {3, {150, 50}, otherRed, red.rect()}}, QRegion(150, 50, 40, 40)},
+      {"item 3 drawn in part",
+       {last[0], last[1], {3, QRect(150, 50, 20, 40), {150, 50}, red, {}, 0}},
+       QRegion(150, 50, 40, 40)},
+      {"item 3 other picture data", {last[0], last[1], Whole(3, {150, 50}, otherRed)}, QRegion(150, 50, 40, 40)},
       {"an item added between",
-       {last[0], {2, {30, 20}, half, half.rect()}, {2, {0, 0}, red, red.rect()}, last[2]},
+       {last[0], Whole(2, {30, 20}, half), Whole(2, {0, 0}, red), last[2]},
        QRegion(30, 20, 40, 40) + QRegion(0, 0, 40, 40)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const QRegion changed = ChangedRegion(last, c.next);
-    EXPECT_EQ(changed, c.changed);
-    // Recomposed over the last display, the changed region gives what a whole
-    // composition gives, and nothing outside it is touched.
+    const std::vector<QRect> rects = ChangedRects(last, c.next);
+    // Rectangles that do not overlap, around what changed, and no more than
+    // the rectangle around each group of overlapping changes.
+    const QRegion changed = RegionOf(rects);
+    long long area = 0;
+    for (const QRect& r : rects) area += Area(r);
+    EXPECT_EQ(area, Area(changed));
+    EXPECT_TRUE((c.changed - changed).isEmpty());
+    EXPECT_EQ(changed.boundingRect(), c.changed.boundingRect());
+    // Recomposed over the last display, the changed rectangles give what a
+    // whole composition gives, and nothing outside them is touched.
     QImage back = Composed(base, last);
     const QImage before = back.copy();
-    Recompose(back, base, c.next, changed);
+    Recompose(back, base, c.next, rects);
     const QImage whole = Composed(base, c.next);
     for (int y = 0; y < back.height(); ++y) {
       for (int x = 0; x < back.width(); ++x) {
@@ -76,6 +96,46 @@ TEST(DisplayList, OnlyTheItemsThatChangedArePaintedAgainWithWhateverLiesThere) {
     }
     EXPECT_EQ(back, whole);
   }
+}
+
+// Pictures of every alpha, opaque ones and one of another format, in widths
+// that do and do not fill whole groups of pixels, recomposed over a picture of
+// noise: the pixels that QPainter draws.
+TEST(DisplayList, PicturesBlendAsQPainterDrawsThem) {
+  std::mt19937 gen(11);
+  const auto noise = [&](QSize size, QImage::Format format) {
+    QImage image(size, format);
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        const int alpha = static_cast<int>(gen() % 4 == 0 ? (gen() % 2) * 255 : gen() % 256);
+        const auto channel = [&] {
+          return alpha == 0 ? 0 : static_cast<int>(gen() % static_cast<unsigned>(alpha + 1));
+        };
+        image.setPixel(x, y,
+                       format == QImage::Format_ARGB32_Premultiplied ? qRgba(channel(), channel(), channel(), alpha)
+                                                                     : 0xFF000000u | gen());
+      }
+    }
+    return image;
+  };
+  QImage base = noise({120, 60}, QImage::Format_RGB32);
+  DisplayList list;
+  QImage want = base.copy();
+  int slot = 0;
+  for (const int width : {1, 3, 4, 5, 8, 13, 33}) {
+    const QPoint at((slot * 17) % 80, (slot * 7) % 40);
+    const QImage premultiplied = noise({width, 9}, QImage::Format_ARGB32_Premultiplied);
+    const QImage opaque = noise({width, 5}, QImage::Format_RGB32);
+    const QImage other = premultiplied.convertToFormat(QImage::Format_ARGB32);
+    for (const QImage& image : {premultiplied, opaque, other}) {
+      list.push_back(Whole(slot, at + QPoint(slot % 3, slot % 5), image));
+      QPainter(&want).drawImage(list.back().at, image);
+      ++slot;
+    }
+  }
+  QImage got = base.copy();
+  Recompose(got, base, list, {got.rect()});
+  EXPECT_EQ(got, want);
 }
 
 // A duel played through the battle window with the game's own pictures, its
