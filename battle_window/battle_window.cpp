@@ -82,10 +82,8 @@ void BattleWindow::ShowLabel(LabelId id, const LabelState& state) {
 }
 
 void BattleWindow::SetBackground(const QString& path) {
-  QImage picture = ReadPicture(path);
-  if (picture.isNull()) return;
-  background_ = std::move(picture);
-  baseMade_ = false;
+  const QImage picture = ReadPicture(path);
+  if (!picture.isNull()) MakeBase(picture);
 }
 
 QImage& BattleWindow::BackImage() {
@@ -93,23 +91,30 @@ QImage& BattleWindow::BackImage() {
   return back_;
 }
 
-void BattleWindow::MakeBase(const QImage& frame) {
+void BattleWindow::MakeBase(const QImage& picture) {
   if (base_.isNull()) base_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
   base_.fill(Qt::black);
-  QPainter painter(&base_);
-  if (!background_.isNull()) painter.drawImage(QPoint(0, 0), background_);
-  if (!frame.isNull()) painter.drawImage(QPoint(0, 0), frame);
-  baseMade_ = true;
-  baseFramed_ = !frame.isNull();
+  if (!picture.isNull()) QPainter(&base_).drawImage(QPoint(0, 0), picture);
+  baseFramed_ = false;
+  drawAll_ = true;
+  FrameBase();
+}
+
+void BattleWindow::FrameBase() {
+  const QImage frame = hud_.Frame();
+  if (frame.isNull()) return;
+  QPainter(&base_).drawImage(QPoint(0, 0), frame);
+  baseFramed_ = true;
   drawAll_ = true;
 }
 
 void BattleWindow::Redraw(Battle& b) {
   // The frame is read when the base is made, and looked for again at every
   // redraw while it cannot be read.
-  if (!baseMade_ || !baseFramed_) {
-    const QImage frame = hud_.Frame();
-    if (!baseMade_ || !frame.isNull()) MakeBase(frame);
+  if (base_.isNull()) {
+    MakeBase(QImage());
+  } else if (!baseFramed_) {
+    FrameBase();
   }
   StartDrawing();
   next_.clear();
@@ -125,6 +130,14 @@ QRegion BattleWindow::Repainted() const {
   QRegion region;
   for (const QRect& r : repainted_) region += r & rect();
   return region;
+}
+
+void BattleWindow::ForgetDisplay() {
+  hud_.Forget();
+  shown_ = {};
+  next_ = {};
+  repainted_ = {};
+  drawAll_ = true;
 }
 
 void BattleWindow::ShowOverlay(const QImage& picture) {

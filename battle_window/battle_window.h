@@ -33,7 +33,8 @@ class BattleWindow final : public QWidget {
   CaptionLabel& Label(LabelId id);
 
   // The window's picture (Main.Picture), under all that the redraw draws. A
-  // file that cannot be read keeps the picture there was (black at first).
+  // file that cannot be read keeps the picture there was (black at first). The
+  // picture is not kept once the frame is drawn over it.
   void SetBackground(const QString& path);
   // The surface that the redraw draws on and the window shows. Whoever paints
   // on it makes the next redraw draw everything anew.
@@ -47,6 +48,9 @@ class BattleWindow final : public QWidget {
   void Redraw(Battle& b);
   // Where the latest redraw painted.
   QRegion Repainted() const;
+  // The battle is left: what the display kept for its redraws goes, and the
+  // next redraw draws everything anew. The picture and its frame stay.
+  void ForgetDisplay();
   // Shows a picture in place of the back image (the help overlay's fades),
   // until EndOverlay.
   void ShowOverlay(const QImage& picture);
@@ -63,13 +67,14 @@ class BattleWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // What the display is drawn over: Cls, with the frame over the picture.
-  void MakeBase(const QImage& frame);
+  // What the display is drawn over: Cls (black where the picture does not
+  // reach), then the frame over the picture.
+  void MakeBase(const QImage& picture);
+  // The frame over the base, if it can be read.
+  void FrameBase();
 
-  QImage background_;
-  QImage base_;              // the picture with the frame over it
-  bool baseMade_ = false;    // base_ shows the latest picture
-  bool baseFramed_ = false;  // and the frame
+  QImage base_;              // the latest picture with the frame over it
+  bool baseFramed_ = false;  // the frame is in base_
   QImage back_;
   bool drawAll_ = true;       // the next redraw draws everything
   DisplayList shown_, next_;  // what the back image shows, and what the next redraw shows

@@ -51,8 +51,8 @@ FolderCheck CheckGameFolders(const QString& programFolder) {
 
   if (!missingFolder("Pic", "战斗画面将没有图片。")) {
     std::vector<std::string> unreadable;
-    // The backgrounds are read again when a battle starts; the display's own
-    // pictures are kept for it.
+    // The backgrounds and the frame are read again when a battle starts; the
+    // display's other pictures are kept for it.
     const auto look = [&](const std::string& picture, QImage (*read)(const QString&)) {
       const QString path = folder.filePath(QString::fromStdString(picture));
       if (!QFileInfo::exists(path)) {
@@ -63,7 +63,7 @@ FolderCheck CheckGameFolders(const QString& programFolder) {
       unreadable.push_back(picture);
     };
     for (const BackgroundChoice& c : kBackgroundChoices) look(Text(c.file), ReadPicture);
-    for (const std::string& picture : HudPictures()) look(picture, DecodedPicture);
+    for (const std::string& picture : HudPictures()) look(picture, picture == kHudFrame ? ReadPicture : DecodedPicture);
     if (!unreadable.empty()) {
       lines.push_back("以下图片无法读取，战斗画面将缺少它们：");
       for (std::size_t i = 0; i < unreadable.size() && i < kNamedPictures; ++i)

@@ -64,6 +64,12 @@ void HelpPictures::FadeInStep(int alpha) {
   DoAlphablend(blackBack_, pic1_, alpha);
 }
 
+void HelpPictures::Release() {
+  pic1_ = QImage();
+  pic2_ = QImage();
+  blackBack_ = QImage();
+}
+
 void HelpPictures::FadeOutStep(int alpha) {
   if (pic2_.isNull()) return;
   pic1_ = pic2_;

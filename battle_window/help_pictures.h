@@ -21,6 +21,8 @@ class HelpPictures {
   void FadeOutStep(int alpha);
   // What the window shows during the fades.
   const QImage& Pic1() const { return pic1_; }
+  // Lets the three pictures go, once no fade needs them.
+  void Release();
 
  private:
   QImage pic1_, pic2_, blackBack_;

@@ -72,7 +72,7 @@ HudRedraw::HudRedraw(const QString& programFolder)
 
 QString HudRedraw::PicturePath(std::string_view relative) const { return programFolder_ + '/' + FromUtf8(relative); }
 
-QImage HudRedraw::Frame() const { return DecodedPicture(PicturePath(kHudFrame)); }
+QImage HudRedraw::Frame() const { return ReadPicture(PicturePath(kHudFrame)); }
 
 void HudRedraw::Compose(Battle& b, DisplayList& list) {
   ComposeBars(b, list);
@@ -88,6 +88,11 @@ void HudRedraw::Compose(Battle& b, DisplayList& list) {
   for (const Side s : kSides) {
     PlaceStatusIcons(list, StatusSlot(s), s, ListStatusIcons(b[s].status), iconFolder, stretched_, texts_);
   }
+}
+
+void HudRedraw::Forget() {
+  texts_.Clear();
+  stretched_.Clear();
 }
 
 void HudRedraw::ComposeBars(Battle& b, DisplayList& list) {

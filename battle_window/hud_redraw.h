@@ -24,13 +24,16 @@ class HudRedraw {
   explicit HudRedraw(const QString& programFolder);
 
   // The frame of the display, "Pic/State.png", drawn over the window's picture
-  // before everything else; null while it cannot be read.
+  // before everything else; null while it cannot be read. Read anew, not kept:
+  // it is needed only when the window's picture changes.
   QImage Frame() const;
   // Everything over the frame, appended to `list` in painting order: the bars,
   // the attack icon, the texts, the skill slots with their overlays, the
   // selection frame, the passive and the status icons. Leaves the cooldown
   // answer of the last slot in b.lookup.
   void Compose(Battle& b, DisplayList& list);
+  // Forgets the texts and stretched pictures kept for the redraws.
+  void Forget();
 
  private:
   QString PicturePath(std::string_view relative) const;

@@ -99,7 +99,9 @@ void QtWindowPort::ShowStartWindow() {
   if (window_) {
     window_->hide();
     window_->EndOverlay();  // the next battle opens on its own display
+    window_->ForgetDisplay();
   }
+  help_.Release();  // leaving stops the fades
   start_.ShowStartWindow();
 }
 
@@ -123,6 +125,9 @@ void QtWindowPort::FadeOutHelpStep(int alpha) {
   if (!window_) return;
   help_.FadeOutStep(alpha);
   window_->ShowOverlay(help_.Pic1());
+  // The fade-out's last step, at alpha 0, ends the help: the window goes on
+  // showing its picture until the next redraw, and the help's own go.
+  if (alpha == 0) help_.Release();
 }
 
 void QtWindowPort::SetBattleBackground(const std::string& path) {

@@ -209,5 +209,27 @@ TEST_F(DuelOnTheWindow, EveryRedrawLeavesThePixelsOfARedrawFromScratch) {
   EXPECT_LT(repaintedPixels / redraws, BattleWindow::kWidth * BattleWindow::kHeight / 5);
 }
 
+// The battle left, the window keeps nothing of its display but the picture:
+// the next battle's first redraw paints all of it, as a new window would.
+TEST(DisplayList, ALeftBattleLeavesTheNextToDrawEverythingOverTheSamePicture) {
+  test::QtBattle battle{QStringLiteral(QF_ASSET_DIR)};
+  BattleWindow& window = battle.Window();
+  const QString background = QStringLiteral(QF_ASSET_DIR "/Pic/Background/Background_3.jpg");
+  window.SetBackground(background);
+  battle.b.Main().Text1 = "\n\n\n\n\n战场将在3秒后打开，请做好准备。";
+  window.Redraw(battle.b);
+  battle.port.ShowStartWindow();
+
+  battle.b[Side::Player].fighter.Health = 57;
+  battle.b.Main().Text1 = "\n【第1回合】\n";
+  window.SetBackground(QStringLiteral(QF_ASSET_DIR "/Pic/Background/missing.jpg"));  // keeps the picture
+  window.Redraw(battle.b);
+  EXPECT_EQ(window.Repainted(), QRegion(window.rect()));
+  BattleWindow fresh(QStringLiteral(QF_ASSET_DIR));
+  fresh.SetBackground(background);
+  fresh.Redraw(battle.b);
+  EXPECT_EQ(std::as_const(window).BackImage(), std::as_const(fresh).BackImage());
+}
+
 }  // namespace
 }  // namespace qf

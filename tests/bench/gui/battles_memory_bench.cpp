@@ -1,13 +1,15 @@
 // The game's memory over a session: thirty battles played to their end through
 // the real windows on the offscreen platform, each left for the start window,
 // with the process's resident memory at the start, after the first battle and
-// after the thirtieth.
+// after the thirtieth, what of the last is the process's own and what is pages
+// of files (libraries and fonts, which other processes share), and its peak.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <fstream>
 #include <random>
+#include <string>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,6 +31,16 @@ double ResidentMegabytes() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A field of /proc/self/status in megabytes: VmHWM (the peak), RssAnon (the
+// process's own pages), RssFile (pages of mapped files).
+double StatusMegabytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;  // in kB
+  }
+  return 0;
 }
 
 // Names of two to four common characters.
@@ -93,6 +105,9 @@ void ThirtyBattlesMemory(benchmark::State& state) {
       if (battle == 1) state.counters["rss_battle1_MB"] = ResidentMegabytes();
     }
     state.counters["rss_battle30_MB"] = ResidentMegabytes();
+    state.counters["rss_battle30_own_MB"] = StatusMegabytes("RssAnon");
+    state.counters["rss_battle30_files_MB"] = StatusMegabytes("RssFile");
+    state.counters["rss_peak_MB"] = StatusMegabytes("VmHWM");
   }
 }
 BENCHMARK(ThirtyBattlesMemory)->Iterations(1)->Unit(benchmark::kSecond);
