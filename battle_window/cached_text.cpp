@@ -25,7 +25,6 @@ void Append(QByteArray& key, std::string_view text) {
 CachedTexts::CachedTexts() : paragraphs_(kCacheBytes) {}
 
 void CachedTexts::Clear() {
-  fonts_.clear();
   glyphs_.Clear();
   paragraphs_.clear();
   latest_.clear();
@@ -36,7 +35,8 @@ const CachedTexts::Font& CachedTexts::FontOf(const TextStyle& style) {
     if (f.name == style.font && f.sizePx == style.sizePx && f.bold == style.bold) return f;
   }
   const QFont font = style.Font();
-  fonts_.push_back({std::string(style.font), style.sizePx, style.bold, font, QFontMetricsF(font).leading()});
+  fonts_.push_back(
+      {std::string(style.font), style.sizePx, style.bold, font, QFontMetricsF(font).leading(), NumberLayout(font)});
   return fonts_.back();
 }
 
@@ -119,7 +119,7 @@ void CachedTexts::LayFrom(DisplayList& list, std::size_t first, Latest& call, st
     if (!paragraph) {
       // Glyphs that start anew leave the kept paragraphs with the old ones.
       if (glyphs_.Trim()) paragraphs_.clear();
-      fresh = LayParagraph(chars, font.font, style.centred, rect.x(), rect.width(), glyphs_);
+      fresh = LayParagraph(chars, font.font, font.numbers, style.centred, rect.x(), rect.width(), glyphs_);
       paragraphs_.insert(key_, new Paragraph(fresh), fresh.bytes + 1);
       paragraph = &fresh;
     }

@@ -34,7 +34,7 @@ class CachedTexts {
   // most `maxLines` of them: a text of many lines, the battle log.
   void PlaceByLine(DisplayList& list, int firstSlot, int maxLines, std::string_view text, const TextStyle& style,
                    QRect rect);
-  // Forgets every text and glyph kept.
+  // Forgets every text and glyph kept (not the fonts).
   void Clear();
 
  private:
@@ -77,6 +77,7 @@ class CachedTexts {
     bool bold;
     QFont font;
     double leading;  // between one line and the next
+    NumberLayout numbers;
   };
   const Font& FontOf(const TextStyle& style);
 

@@ -2,13 +2,49 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <QGlyphRun>
 #include <QTextLayout>
 
 namespace qf {
 
-Paragraph LayParagraph(std::string_view text, const QFont& font, bool centred, int x, int width, GlyphMasks& masks) {
+namespace {
+
+qsizetype Bytes(const GlyphRow& row) {
+  const std::size_t bytes = sizeof(GlyphRow) + row.glyphs.size() * sizeof(GlyphRow::Glyph);
+  return static_cast<qsizetype>(bytes);
+}
+
+// A number on its one line, as the text layout would lay it out.
+bool LayNumber(std::string_view text, const NumberLayout& numbers, bool centred, int x, int width, GlyphMasks& masks,
+               Paragraph& paragraph) {
+  thread_local std::vector<NumberLayout::Glyph> glyphs;
+  double advance = 0;
+  if (!numbers.Lay(text, width, glyphs, advance)) return false;
+  const double left = x + (centred ? (width - advance) / 2 : 0);
+  auto row = std::make_shared<GlyphRow>();
+  row->block = masks.Block();
+  const int fontIndex = masks.FontIndex(numbers.Font());
+  for (const NumberLayout::Glyph& g : glyphs) {
+    const auto [mask, at] = masks.Find(fontIndex, g.index, QPointF(left + g.x, numbers.Baseline()));
+    if (mask.rect.isEmpty()) continue;
+    const QRect rect = mask.rect.translated(at);
+    row->glyphs.push_back({rect, mask.offset});
+    row->bounds |= rect;
+  }
+  paragraph.bytes = Bytes(*row);
+  paragraph.lines.push_back({numbers.Height(), std::move(row)});
+  return true;
+}
+
+}  // namespace
+
+Paragraph LayParagraph(std::string_view text, const QFont& font, const NumberLayout& numbers, bool centred, int x,
+                       int width, GlyphMasks& masks) {
+  Paragraph paragraph{{}, 0};
+  if (LayNumber(text, numbers, centred, x, width, masks, paragraph)) return paragraph;
+
   // As the text layout of a whole text takes its characters: a carriage return
   // is a space, and so is a tab in a centred text.
   QString chars = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -27,7 +63,6 @@ Paragraph LayParagraph(std::string_view text, const QFont& font, bool centred, i
   }
   layout.endLayout();
 
-  Paragraph paragraph{{}, 0};
   for (int i = 0; i < layout.lineCount(); ++i) {
     const QTextLine line = layout.lineAt(i);
     const qreal left = x + (centred ? (width - line.horizontalAdvance()) / 2 : 0);
@@ -46,7 +81,7 @@ Paragraph LayParagraph(std::string_view text, const QFont& font, bool centred, i
         row->bounds |= rect;
       }
     }
-    paragraph.bytes += static_cast<qsizetype>(sizeof(GlyphRow) + row->glyphs.size() * sizeof(GlyphRow::Glyph));
+    paragraph.bytes += Bytes(*row);
     paragraph.lines.push_back({line.ascent() + line.descent(), std::move(row)});
   }
   return paragraph;

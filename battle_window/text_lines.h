@@ -10,6 +10,7 @@
 #include <QFont>
 
 #include "battle_window/glyph_masks.h"
+#include "battle_window/number_layout.h"
 namespace qf {
 
 struct TextLine {
@@ -24,7 +25,9 @@ struct Paragraph {
 
 // The paragraph's lines in `font`, each centred in (or starting at the left
 // edge of) the span of `width` pixels from x, with the glyphs' masks from
-// `masks`.
-Paragraph LayParagraph(std::string_view text, const QFont& font, bool centred, int x, int width, GlyphMasks& masks);
+// `masks`. A number is laid out by `numbers`, the font's way with them, where
+// it can be.
+Paragraph LayParagraph(std::string_view text, const QFont& font, const NumberLayout& numbers, bool centred, int x,
+                       int width, GlyphMasks& masks);
 
 }  // namespace qf

@@ -64,6 +64,8 @@ TEST(CachedTexts, DrawThePixelsOfTheTextPainter) {
        {232, 498, 1000, 510}},
       {"a bold level", "4", {"楷体", "黄色", 12, true, true}, {130, 548, 135, 552}},
       {"health", "17321/31234", {"楷体", "蓝色", 12, false, true}, {510, 46, 580, 55}},
+      {"health below 0", "-5/31234", {"楷体", "蓝色", 12, false, true}, {130, 46, 190, 55}},
+      {"a number too wide for its line", "1234567890/1234567890", {"宋体", "黑色", 12, false, true}, {66, 112, 60, 30}},
       {"a status count in Song", "600", {"宋体", "黑色", 12, false, true}, {447, 112, 457, 30}},
       {"rounds left in Hei", "3", {"黑体", "白色", 25, false, true}, {87, 512, 107, 550}},
       {"quit in a short rectangle", "退出游戏", {"宋体", "黑色", 14, false, true}, {334, 80, 349, 20}},
