@@ -49,60 +49,88 @@ inline __m128i SpreadAlpha(__m128i pixels16) {
   return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
 }
 
-// Returns the first pixel not done.
-int SourceOverRow(const uint* from, uint* to, int width) {
+// Four pixels over four.
+inline __m128i OverFour(__m128i s, __m128i d) {
   const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+  const __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
+  const __m128i dLow = _mm_unpacklo_epi8(d, zero), dHigh = _mm_unpackhi_epi8(d, zero);
+  const __m128i low = _mm_add_epi16(sLow, Mul16(dLow, _mm_sub_epi16(full, SpreadAlpha(sLow))));
+  const __m128i high = _mm_add_epi16(sHigh, Mul16(dHigh, _mm_sub_epi16(full, SpreadAlpha(sHigh))));
+  return _mm_packus_epi16(low, high);
+}
+
+// Four coverage bytes of a colour whose channels are each 0 or 255 over four
+// pixels: the colour times a coverage is then the coverage or 0 in each
+// channel (`colour16`: the colour's channels in 16 bits, 0 or 255).
+inline __m128i CoverFour(std::uint32_t four, __m128i colour16, __m128i d) {
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+  // Each coverage byte in the four channels of its pixel.
+  __m128i a = _mm_cvtsi32_si128(static_cast<int>(four));
+  a = _mm_unpacklo_epi8(a, a);
+  a = _mm_unpacklo_epi16(a, a);
+  const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
+  const __m128i dLow = _mm_unpacklo_epi8(d, zero), dHigh = _mm_unpackhi_epi8(d, zero);
+  const __m128i low = _mm_add_epi16(_mm_and_si128(colour16, aLow), Mul16(dLow, _mm_sub_epi16(full, aLow)));
+  const __m128i high = _mm_add_epi16(_mm_and_si128(colour16, aHigh), Mul16(dHigh, _mm_sub_epi16(full, aHigh)));
+  return _mm_packus_epi16(low, high);
+}
+
+// The last one to three pixels of a row, `rest`, as a group of four.
+inline __m128i LoadRest(const uint* pixels, int rest) {
+  uint four[4] = {};
+  std::memcpy(four, pixels, static_cast<std::size_t>(rest) * sizeof(uint));
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
+}
+inline void StoreRest(uint* pixels, int rest, __m128i group) {
+  uint four[4];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(four), group);
+  std::memcpy(pixels, four, static_cast<std::size_t>(rest) * sizeof(uint));
+}
+
+void SourceOverRow(const uint* from, uint* to, int width) {
   int x = 0;
   for (; x + 4 <= width; x += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-    const __m128i alpha = _mm_srli_epi32(s, 24);
-    const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255)));
-    if (opaque == 0xffff) {
+    const __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_set1_epi32(255));
+    if (_mm_movemask_epi8(opaque) == 0xffff) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), s);
-      continue;
+    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) != 0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                       OverFour(s, _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x))));
     }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue;
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
-    const __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
-    const __m128i dLow = _mm_unpacklo_epi8(d, zero), dHigh = _mm_unpackhi_epi8(d, zero);
-    const __m128i low = _mm_add_epi16(sLow, Mul16(dLow, _mm_sub_epi16(full, SpreadAlpha(sLow))));
-    const __m128i high = _mm_add_epi16(sHigh, Mul16(dHigh, _mm_sub_epi16(full, SpreadAlpha(sHigh))));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_packus_epi16(low, high));
   }
-  return x;
+  if (x < width) StoreRest(to + x, width - x, OverFour(LoadRest(from + x, width - x), LoadRest(to + x, width - x)));
 }
 
-// For a colour whose channels are each 0 or 255: the colour times a coverage
-// is then the coverage or 0 in each channel.
-int PureCoverageRow(const uchar* from, uint* to, int width, uint colour) {
-  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+void PureCoverageRow(const uchar* from, uint* to, int width, uint colour) {
   const __m128i colour4 = _mm_set1_epi32(static_cast<int>(colour));
-  const __m128i colour16 = _mm_unpacklo_epi8(colour4, zero);
+  const __m128i colour16 = _mm_unpacklo_epi8(colour4, _mm_setzero_si128());
   int x = 0;
   for (; x + 4 <= width; x += 4) {
     std::uint32_t four;
     std::memcpy(&four, from + x, sizeof four);
-    if (four == 0) continue;
     if (four == 0xffffffff) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), colour4);
-      continue;
+    } else if (four != 0) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                       CoverFour(four, colour16, _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x))));
     }
-    // Each coverage byte in the four channels of its pixel.
-    __m128i a = _mm_cvtsi32_si128(static_cast<int>(four));
-    a = _mm_unpacklo_epi8(a, a);
-    a = _mm_unpacklo_epi16(a, a);
-    const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
-    const __m128i dLow = _mm_unpacklo_epi8(d, zero), dHigh = _mm_unpackhi_epi8(d, zero);
-    const __m128i low = _mm_add_epi16(_mm_and_si128(colour16, aLow), Mul16(dLow, _mm_sub_epi16(full, aLow)));
-    const __m128i high = _mm_add_epi16(_mm_and_si128(colour16, aHigh), Mul16(dHigh, _mm_sub_epi16(full, aHigh)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_packus_epi16(low, high));
   }
-  return x;
+  if (x < width) {
+    const int rest = width - x;
+    std::uint32_t four = 0;
+    std::memcpy(&four, from + x, static_cast<std::size_t>(rest));
+    if (four != 0) StoreRest(to + x, rest, CoverFour(four, colour16, LoadRest(to + x, rest)));
+  }
 }
 #else
-int SourceOverRow(const uint*, uint*, int) { return 0; }
-int PureCoverageRow(const uchar*, uint*, int, uint) { return 0; }
+void SourceOverRow(const uint* from, uint* to, int width) {
+  for (int x = 0; x < width; ++x) to[x] = SourceOver(from[x], to[x]);
+}
+
+void PureCoverageRow(const uchar* from, uint* to, int width, uint colour) {
+  for (int x = 0; x < width; ++x) to[x] = CoverageOver(colour, from[x], to[x]);
+}
 #endif
 
 }  // namespace
@@ -126,7 +154,7 @@ void BlendImage(QImage& back, const QImage& image, QPoint at, QRect area) {
       std::memcpy(to, from, static_cast<std::size_t>(width) * sizeof(uint));
       continue;
     }
-    for (int x = SourceOverRow(from, to, width); x < width; ++x) to[x] = SourceOver(from[x], to[x]);
+    SourceOverRow(from, to, width);
   }
 }
 
@@ -142,8 +170,11 @@ void BlendCoverage(QImage& back, const uchar* coverage, int stride, QPoint at, Q
   for (int y = area.top(); y <= area.bottom(); ++y) {
     auto* to = reinterpret_cast<uint*>(backBits + y * backLine) + area.left();
     const uchar* from = coverage + qsizetype{y - at.y()} * stride + (area.left() - at.x());
-    const int done = pure ? PureCoverageRow(from, to, width, colour) : 0;
-    for (int x = done; x < width; ++x) to[x] = CoverageOver(colour, from[x], to[x]);
+    if (pure) {
+      PureCoverageRow(from, to, width, colour);
+    } else {
+      for (int x = 0; x < width; ++x) to[x] = CoverageOver(colour, from[x], to[x]);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCache>
 #include <QImage>
+#include <QPainter>
 #include <QRectF>
 
 #include "battle_window/display_list.h"
@@ -35,6 +36,10 @@ class StretchedPictures {
     QImage image;
   };
   QCache<Key, Stretched> cache_;
+  // Where a picture is stretched, painted on from one picture to the next:
+  // painting on a picture of its own each time cost more than the drawing.
+  QImage scratch_;
+  QPainter painter_;
 };
 
 }  // namespace qf
