@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include <QPainter>
 
@@ -77,14 +78,17 @@ inline __m128i CoverFour(std::uint32_t four, __m128i colour16, __m128i d) {
 
 // The last one to three pixels of a row, `rest`, as a group of four.
 inline __m128i LoadRest(const uint* pixels, int rest) {
-  uint four[4] = {};
-  std::memcpy(four, pixels, static_cast<std::size_t>(rest) * sizeof(uint));
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
+  const __m128i two = rest == 1 ? _mm_cvtsi32_si128(static_cast<int>(pixels[0]))
+                                : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels));
+  return rest == 3 ? _mm_unpacklo_epi64(two, _mm_cvtsi32_si128(static_cast<int>(pixels[2]))) : two;
 }
 inline void StoreRest(uint* pixels, int rest, __m128i group) {
-  uint four[4];
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(four), group);
-  std::memcpy(pixels, four, static_cast<std::size_t>(rest) * sizeof(uint));
+  if (rest == 1) {
+    pixels[0] = static_cast<uint>(_mm_cvtsi128_si32(group));
+    return;
+  }
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), group);
+  if (rest == 3) pixels[2] = static_cast<uint>(_mm_cvtsi128_si32(_mm_srli_si128(group, 8)));
 }
 
 void SourceOverRow(const uint* from, uint* to, int width) {
@@ -102,9 +106,8 @@ void SourceOverRow(const uint* from, uint* to, int width) {
   if (x < width) StoreRest(to + x, width - x, OverFour(LoadRest(from + x, width - x), LoadRest(to + x, width - x)));
 }
 
-void PureCoverageRow(const uchar* from, uint* to, int width, uint colour) {
-  const __m128i colour4 = _mm_set1_epi32(static_cast<int>(colour));
-  const __m128i colour16 = _mm_unpacklo_epi8(colour4, _mm_setzero_si128());
+// `colour4`: the colour four times; `colour16`: its channels in 16 bits.
+void PureCoverageRow(const uchar* from, uint* to, int width, __m128i colour4, __m128i colour16) {
   int x = 0;
   for (; x + 4 <= width; x += 4) {
     std::uint32_t four;
@@ -116,20 +119,16 @@ void PureCoverageRow(const uchar* from, uint* to, int width, uint colour) {
                        CoverFour(four, colour16, _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x))));
     }
   }
-  if (x < width) {
-    const int rest = width - x;
-    std::uint32_t four = 0;
-    std::memcpy(&four, from + x, static_cast<std::size_t>(rest));
-    if (four != 0) StoreRest(to + x, rest, CoverFour(four, colour16, LoadRest(to + x, rest)));
-  }
+  if (x == width) return;
+  const int rest = width - x;
+  std::uint32_t four = from[x];
+  if (rest > 1) four |= std::uint32_t{from[x + 1]} << 8;
+  if (rest > 2) four |= std::uint32_t{from[x + 2]} << 16;
+  if (four != 0) StoreRest(to + x, rest, CoverFour(four, colour16, LoadRest(to + x, rest)));
 }
 #else
 void SourceOverRow(const uint* from, uint* to, int width) {
   for (int x = 0; x < width; ++x) to[x] = SourceOver(from[x], to[x]);
-}
-
-void PureCoverageRow(const uchar* from, uint* to, int width, uint colour) {
-  for (int x = 0; x < width; ++x) to[x] = CoverageOver(colour, from[x], to[x]);
 }
 #endif
 
@@ -162,19 +161,29 @@ void BlendCoverage(QImage& back, const uchar* coverage, int stride, QPoint at, Q
   const int width = area.width();
   const qsizetype backLine = back.bytesPerLine();
   uchar* const backBits = back.bits();
+  const auto row = [&](int y) {
+    return std::pair(reinterpret_cast<uint*>(backBits + y * backLine) + area.left(),
+                     coverage + qsizetype{y - at.y()} * stride + (area.left() - at.x()));
+  };
+#if defined(__SSE2__)
   bool pure = true;
   for (int shift = 0; shift < 32; shift += 8) {
     const uint channel = (colour >> shift) & 0xff;
     pure = pure && (channel == 0 || channel == 255);
   }
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    auto* to = reinterpret_cast<uint*>(backBits + y * backLine) + area.left();
-    const uchar* from = coverage + qsizetype{y - at.y()} * stride + (area.left() - at.x());
-    if (pure) {
-      PureCoverageRow(from, to, width, colour);
-    } else {
-      for (int x = 0; x < width; ++x) to[x] = CoverageOver(colour, from[x], to[x]);
+  if (pure) {
+    const __m128i colour4 = _mm_set1_epi32(static_cast<int>(colour));
+    const __m128i colour16 = _mm_unpacklo_epi8(colour4, _mm_setzero_si128());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      const auto [to, from] = row(y);
+      PureCoverageRow(from, to, width, colour4, colour16);
     }
+    return;
+  }
+#endif
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto [to, from] = row(y);
+    for (int x = 0; x < width; ++x) to[x] = CoverageOver(colour, from[x], to[x]);
   }
 }
 
