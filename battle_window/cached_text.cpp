@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <QFontMetricsF>
 
@@ -52,9 +53,9 @@ void CachedTexts::PlaceByLine(DisplayList& list, int firstSlot, int maxLines, st
 void CachedTexts::Lay(DisplayList& list, int firstSlot, int slotsPerLine, int maxLines, std::string_view text,
                       const TextStyle& style, QRect rect) {
   // Intended: an unknown colour name draws with the latest known one.
-  if (TextColour(style.colour)) brushName_ = style.colour;
-  if (brushName_.empty() || style.sizePx <= 0) return;
-  const QRgb colour = TextColour(brushName_)->rgba();
+  if (const std::optional<QColor> known = TextColour(style.colour)) brush_ = known->rgba();
+  if (!brush_ || style.sizePx <= 0) return;
+  const QRgb colour = *brush_;
 
   Latest& latest = latest_[firstSlot];
   const bool sameCall = latest.font == style.font && latest.sizePx == style.sizePx && latest.bold == style.bold &&

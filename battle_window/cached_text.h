@@ -7,6 +7,7 @@
 // alone, and a text drawn as at the last redraw is placed as it was.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -81,7 +82,7 @@ class CachedTexts {
   };
   const Font& FontOf(const TextStyle& style);
 
-  std::string brushName_;  // the latest known colour name
+  std::optional<QRgb> brush_;  // the colour of the latest known colour name
   std::vector<Font> fonts_;
   GlyphMasks glyphs_;
   QCache<QByteArray, Paragraph> paragraphs_;

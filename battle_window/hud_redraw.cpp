@@ -63,11 +63,22 @@ void PlaceBar(DisplayList& list, int slot, StretchedPictures& stretched, const Q
 HudRedraw::HudRedraw(const QString& programFolder)
     : programFolder_(programFolder),
       healthBar_(DecodedPicture(PicturePath(kHealthBarPicture))),
-      magicBar_(DecodedPicture(PicturePath(kMagicBarPicture))) {
+      magicBar_(DecodedPicture(PicturePath(kMagicBarPicture))),
+      select_{PicturePath(kSelectFrame), {}},
+      cooldown_{PicturePath(kCooldownOverlay), {}},
+      silence_{PicturePath(kSilenceOverlay), {}} {
   for (int id = 0; id < 40; ++id) {
-    skillIcons_[id] = PicturePath(SkillIconPath(id));
-    passiveIcons_[id] = PicturePath(PassiveIconPath(id));
+    skillIcons_[id].path = PicturePath(SkillIconPath(id));
+    passiveIcons_[id].path = PicturePath(PassiveIconPath(id));
   }
+  for (int id = 0; id < kStatusCount; ++id) {
+    statusIcons_[id].path = PicturePath(StatusIconPath(StatusIconKey(static_cast<StatusId>(id))));
+  }
+}
+
+const QImage& HudRedraw::Picture::Get() {
+  if (image.isNull()) image = DecodedPicture(path);
+  return image;
 }
 
 QString HudRedraw::PicturePath(std::string_view relative) const { return programFolder_ + '/' + FromUtf8(relative); }
@@ -76,18 +87,15 @@ QImage HudRedraw::Frame() const { return ReadPicture(PicturePath(kHudFrame)); }
 
 void HudRedraw::Compose(Battle& b, DisplayList& list) {
   ComposeBars(b, list);
-  Place(list, kAttackIconSlot, {kSlotX[0], kSkillBarY}, DecodedPicture(skillIcons_[kNormalAttack]));
+  Place(list, kAttackIconSlot, {kSlotX[0], kSkillBarY}, skillIcons_[kNormalAttack].Get());
   ComposeTexts(b, list);
   ComposeSkillSlots(b, list);
   const int selected = b.window.SelectedAction;  // kSlotNone: no frame
   if (selected >= kSlotNormalAttack && selected <= kSkillSlots) {
-    Place(list, kSelectSlot, {kSlotX[selected], kSkillBarY}, DecodedPicture(PicturePath(kSelectFrame)));
+    Place(list, kSelectSlot, {kSlotX[selected], kSkillBarY}, select_.Get());
   }
   ComposePassives(b, list);
-  const QString iconFolder = PicturePath("Pic/Skills/ZD");
-  for (const Side s : kSides) {
-    PlaceStatusIcons(list, StatusSlot(s), s, ListStatusIcons(b[s].status), iconFolder, stretched_, texts_);
-  }
+  ComposeStatusIcons(b, list);
 }
 
 void HudRedraw::Forget() {
@@ -120,16 +128,14 @@ void HudRedraw::ComposeTexts(Battle& b, DisplayList& list) {
 }
 
 void HudRedraw::ComposeSkillSlots(Battle& b, DisplayList& list) {
-  const QImage cooldown = DecodedPicture(PicturePath(kCooldownOverlay));
-  const QImage silence = DecodedPicture(PicturePath(kSilenceOverlay));
   const TextStyle roundsLeft{"黑体", "白色", 25, false, true};
   for (int slot = 1; slot <= kSkillSlots; ++slot) {
     const SkillSlotView view = ViewSkillSlot(b, slot);
     const QPoint at(kSlotX[slot], kSkillBarY);
     const int first = SkillSlotSlot(slot);
-    if (view.Skill >= 0 && view.Skill < 40) Place(list, first, at, DecodedPicture(skillIcons_[view.Skill]));
-    if (view.OnCooldown) Place(list, first + 1, at, cooldown);
-    if (view.Silenced) Place(list, first + 2, at, silence);
+    if (view.Skill >= 0 && view.Skill < 40) Place(list, first, at, skillIcons_[view.Skill].Get());
+    if (view.OnCooldown) Place(list, first + 1, at, cooldown_.Get());
+    if (view.Silenced) Place(list, first + 2, at, silence_.Get());
     if (view.OnCooldown) {
       texts_.Place(list, first + 3, std::to_string(view.RoundsLeft), roundsLeft, kCooldownPlaces[slot - 1]);
     }
@@ -143,8 +149,19 @@ void HudRedraw::ComposePassives(Battle& b, DisplayList& list) {
     for (int i = 0; i < 2; ++i) {
       if (passives[i] < 0 || passives[i] >= 40) continue;  // no such picture
       Place(list, kPassiveSlot + 2 * Index(s) + i, {kPassiveX[Index(s)][i], kPassiveY},
-            DecodedPicture(passiveIcons_[passives[i]]));
+            passiveIcons_[passives[i]].Get());
     }
+  }
+}
+
+void HudRedraw::ComposeStatusIcons(Battle& b, DisplayList& list) {
+  for (const Side s : kSides) {
+    const StatusIconList icons = ListStatusIcons(b[s].status);
+    std::array<QImage, kStatusSlots> pictures;
+    for (int slot = 0; slot < kStatusSlots && !icons.Icons[slot].empty(); ++slot) {
+      pictures[slot] = statusIcons_[icons.Statuses[slot]].Get();
+    }
+    PlaceStatusIcons(list, StatusSlot(s), s, icons, pictures, stretched_, texts_);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "battle_window/cached_text.h"
 #include "battle_window/display_list.h"
 #include "battle_window/stretched_pictures.h"
+#include "rules/status.h"
 
 namespace qf {
 
@@ -36,17 +37,28 @@ class HudRedraw {
   void Forget();
 
  private:
+  // A picture of the display: its file, and what it holds once it could be
+  // read (until then it is asked for at each use).
+  struct Picture {
+    QString path;
+    QImage image;
+    const QImage& Get();
+  };
+
   QString PicturePath(std::string_view relative) const;
   void ComposeBars(Battle& b, DisplayList& list);
   void ComposeTexts(Battle& b, DisplayList& list);
   void ComposeSkillSlots(Battle& b, DisplayList& list);
   void ComposePassives(Battle& b, DisplayList& list);
+  void ComposeStatusIcons(Battle& b, DisplayList& list);
 
   QString programFolder_;
   QImage healthBar_;  // HealthBarImage
   QImage magicBar_;   // MagicBarImage
-  // The paths of the skill and passive icons by id, made once.
-  std::array<QString, 40> skillIcons_, passiveIcons_;
+  // The icons by id, and the overlays and selection frame.
+  std::array<Picture, 40> skillIcons_, passiveIcons_;
+  std::array<Picture, kStatusCount> statusIcons_;
+  Picture select_, cooldown_, silence_;
   StretchedPictures stretched_;
   CachedTexts texts_;
 };

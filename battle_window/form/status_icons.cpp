@@ -9,6 +9,7 @@ StatusIconList ListStatusIcons(const FighterStatus& status) {
     if (status[id] <= 0 || used == kStatusSlots) continue;
     list.Icons[used] = StatusIconKey(id);
     list.Counts[used] = status[id];
+    list.Statuses[used] = id;
     ++used;
   }
   return list;

@@ -19,6 +19,7 @@ inline constexpr int kStatusSlots = 7;
 struct StatusIconList {
   std::array<std::string_view, kStatusSlots> Icons{};  // the icon key of slot k; empty = free
   std::array<Int16, kStatusSlots> Counts{};            // the counter's value shown under slot k
+  std::array<StatusId, kStatusSlots> Statuses{};       // the status shown in slot k
 };
 
 // The forty checks in their fixed order. It is not the order of the counters:
