@@ -26,10 +26,6 @@ inline uint ByteMul(uint x, uint a) {
   return x | t;
 }
 
-// A premultiplied pixel over another; at alpha 0 the other stays, at 255 the
-// pixel replaces it.
-inline uint SourceOver(uint source, uint destination) { return source + ByteMul(destination, 255 - qAlpha(source)); }
-
 // An opaque colour at a coverage over a pixel.
 inline uint CoverageOver(uint colour, uint coverage, uint destination) {
   return ByteMul(colour, coverage) + ByteMul(destination, 255 - coverage);
@@ -127,6 +123,10 @@ void PureCoverageRow(const uchar* from, uint* to, int width, __m128i colour4, __
   if (four != 0) StoreRest(to + x, rest, CoverFour(four, colour16, LoadRest(to + x, rest)));
 }
 #else
+// A premultiplied pixel over another; at alpha 0 the other stays, at 255 the
+// pixel replaces it.
+inline uint SourceOver(uint source, uint destination) { return source + ByteMul(destination, 255 - qAlpha(source)); }
+
 void SourceOverRow(const uint* from, uint* to, int width) {
   for (int x = 0; x < width; ++x) to[x] = SourceOver(from[x], to[x]);
 }
