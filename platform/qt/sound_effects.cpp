@@ -1,5 +1,6 @@
 #include "platform/qt/sound_effects.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -37,18 +38,21 @@ void SoundEffects::Play(std::string_view file) {
   current_ = nullptr;
   const QString path = QDir(folder_).filePath(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
   if (refused_.contains(path)) return;
-  auto it = loaded_.find(path);
-  if (it == loaded_.end()) {
+  auto it = std::find_if(kept_.begin(), kept_.end(), [&](const auto& effect) { return effect.first == path; });
+  if (it == kept_.end()) {
     if (!QFileInfo(path).isFile()) return;
     if (const std::optional<std::string> problem = Unplayable(path)) {
       refused_.insert(path);
       LogSystemEvent("Sound not played, " + *problem + ": " + path.toStdString());
       return;
     }
-    it = loaded_.emplace(path, std::make_unique<QSoundEffect>()).first;
-    it->second->setSource(QUrl::fromLocalFile(path));
+    if (kept_.size() == kKeptEffects) kept_.erase(kept_.begin());
+    kept_.emplace_back(path, std::make_unique<QSoundEffect>());
+    kept_.back().second->setSource(QUrl::fromLocalFile(path));
+  } else {
+    std::rotate(it, it + 1, kept_.end());  // now the last played
   }
-  current_ = it->second.get();
+  current_ = kept_.back().second.get();
   current_->play();  // a sound still loading plays once it is loaded
 }
 

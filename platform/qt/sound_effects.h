@@ -1,11 +1,14 @@
 // Short WAV effects from one folder on one channel: a new effect cuts the one
-// still playing. Decoded effects are kept for the next time.
+// still playing. The effects played last are kept decoded for the next time;
+// a battle uses about a dozen, a session all of them.
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <QString>
 
@@ -29,10 +32,16 @@ class SoundEffects final : public EffectPlayer {
   void Play(std::string_view file) override;
   // The effect now on the channel (played last), if any.
   const QSoundEffect* Current() const { return current_; }
+  // How many effects are kept decoded: at most kKeptEffects.
+  std::size_t Kept() const { return kept_.size(); }
+
+  static constexpr std::size_t kKeptEffects = 16;
 
  private:
   QString folder_;
-  std::map<QString, std::unique_ptr<QSoundEffect>> loaded_;
+  // The effects last played, the oldest first (guards against a session's
+  // memory growing with every effect it has ever played).
+  std::vector<std::pair<QString, std::unique_ptr<QSoundEffect>>> kept_;
   std::set<QString> refused_;
   QSoundEffect* current_ = nullptr;
 };

@@ -93,6 +93,29 @@ TEST(SoundEffects, ANewEffectCutsTheLastAndAMissingOnePlaysNothing) {
   EXPECT_LT(clock.elapsed(), 1000);
 }
 
+// A session plays every effect; only the last played stay decoded.
+TEST(SoundEffects, OnlyTheEffectsPlayedLastStayDecoded) {
+  QTemporaryDir folder;
+  const int files = static_cast<int>(SoundEffects::kKeptEffects) + 2;
+  for (int i = 0; i < files; ++i) WriteWav(folder.filePath(QString::number(i) + ".wav"));
+  SoundEffects sounds(folder.path());
+  const auto play = [&](int i) { sounds.Play(std::to_string(i) + ".wav"); };
+
+  play(0);
+  const QSoundEffect* first = sounds.Current();
+  for (int i = 1; i < files - 2; ++i) play(i);
+  play(0);  // played again: among the last now
+  play(files - 2);
+  play(files - 1);  // the kept ones are full: the oldest, 1 and 2, go
+  EXPECT_EQ(sounds.Kept(), SoundEffects::kKeptEffects);
+  play(0);
+  EXPECT_EQ(sounds.Current(), first);
+  EXPECT_EQ(sounds.Current()->source().toLocalFile(), folder.filePath("0.wav"));
+  play(1);  // decoded again, in place of the oldest
+  EXPECT_EQ(sounds.Kept(), SoundEffects::kKeptEffects);
+  EXPECT_EQ(sounds.Current()->source().toLocalFile(), folder.filePath("1.wav"));
+}
+
 TEST(QtMusicPlayer, AMissingFileIsHarmless) {
   QtMusicPlayer music;
   EXPECT_FLOAT_EQ(music.Output().volume(), 0.5f);
