@@ -9,6 +9,7 @@
 #include "battle_window/form/clicks.h"
 #include "battle_window/form/help_overlay.h"
 #include "graphics/drawing_start.h"
+#include "platform/core/free_memory.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
 #include "rules/asset_names.h"
@@ -103,6 +104,7 @@ void QtWindowPort::ShowStartWindow() {
   }
   help_.Release();  // leaving stops the fades
   start_.ShowStartWindow();
+  ReturnFreeMemory();  // what the left battle decoded and laid out
 }
 
 void QtWindowPort::DragBattleWindow() {
