@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -59,13 +60,27 @@ std::vector<std::string> Candidates(int argc, char** argv) {
   return names;
 }
 
-// The keys of the installed platform plugins, lower case.
-std::set<std::string> InstalledPlatforms(int argc, char** argv) {
+// The folders where Qt looks for its platform plugins.
+QStringList PlatformFolders(int argc, char** argv) {
   QStringList folders;
   for (const std::string& path : {Argument(argc, argv, "platformpluginpath"), Env("QT_QPA_PLATFORM_PLUGIN_PATH")}) {
     if (!path.empty()) folders << QString::fromLocal8Bit(path.c_str());
   }
   for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");
+  return folders;
+}
+
+// Whether Qt's X11 plugin lies in one of the folders under its usual name:
+// found without reading every plugin's metadata.
+bool HasXcbPlugin(const QStringList& folders) {
+  for (const QString& folder : folders) {
+    if (QFileInfo(QDir(folder).filePath(QStringLiteral("libqxcb.so"))).isFile()) return true;
+  }
+  return false;
+}
+
+// The keys of the installed platform plugins, lower case.
+std::set<std::string> InstalledPlatforms(const QStringList& folders) {
   std::set<std::string> keys;
   for (const QString& folder : folders) {
     const QDir dir(folder);
@@ -112,9 +127,15 @@ void PreferX11OnWayland() {
 
 DisplayCheck::DisplayCheck(int argc, char** argv) {
   const std::vector<std::string> names = Candidates(argc, argv);
-  const std::set<std::string> installed = InstalledPlatforms(argc, argv);
+  const QStringList folders = PlatformFolders(argc, argv);
   std::string display = Argument(argc, argv, "display");
   if (display.empty()) display = Env("DISPLAY");
+  // The usual case, X11 first and a display that answers, at once.
+  if (!names.empty() && names.front() == "xcb" && !display.empty() && HasXcbPlugin(folders) &&
+      OpenX(display, connection_)) {
+    return;
+  }
+  const std::set<std::string> installed = InstalledPlatforms(folders);
   bool xcbTried = false;
   for (const std::string& name : names) {
     if (!installed.contains(name)) continue;
