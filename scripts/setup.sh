@@ -5,8 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config clang-format clang-tidy git
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  qt6-base-dev qt6-qpa-plugins libgl-dev libsdl2-mixer-dev
   libgtest-dev libbenchmark-dev
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei
   lame xvfb xauth libxcb1-dev libfontconfig-dev

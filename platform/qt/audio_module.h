@@ -1,7 +1,7 @@
-// Sounds and music on Qt Multimedia come from a module of their own beside the
+// Sounds and music on SDL_mixer come from a module of their own beside the
 // program (libqf_audio.so), loaded the first time the game plays something:
-// Qt Multimedia and the audio libraries under it would otherwise be loaded
-// with the program and slow its start.
+// the audio libraries would otherwise be loaded with the program and slow its
+// start.
 #pragma once
 
 #include <memory>

@@ -1,12 +1,12 @@
-// The audio module's entry: the effects and the music player on Qt Multimedia.
+// The audio module's entry: the effects and the music player on SDL_mixer.
 #include "platform/qt/audio_module.h"
-#include "platform/qt/qt_music_player.h"
+#include "platform/qt/mixer_music.h"
 #include "platform/qt/sound_effects.h"
 
 namespace {
 
 constexpr qf::AudioModule kModule{
-    [] { return std::unique_ptr<qf::MusicPlayer>(std::make_unique<qf::QtMusicPlayer>()); },
+    [] { return std::unique_ptr<qf::MusicPlayer>(std::make_unique<qf::MixerMusic>()); },
     [](const QString& folder) { return std::unique_ptr<qf::EffectPlayer>(std::make_unique<qf::SoundEffects>(folder)); },
 };
 

@@ -1,59 +1,99 @@
 #include "platform/qt/sound_effects.h"
 
 #include <algorithm>
-#include <optional>
+#include <numeric>
 #include <string>
 
+#include <SDL2/SDL_mixer.h>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
 
 #include "platform/core/event_log.h"
 #include "platform/qt/program_folder.h"
+#include "platform/qt/sound_file.h"
 #include "platform/qt/wav_header.h"
 
 namespace qf {
 
-namespace {
+KeptEffect::KeptEffect(QString path, Mix_Chunk* chunk) : path_(std::move(path)), chunk_(chunk) {}
 
-// What keeps the file from being played, if anything.
-std::optional<std::string> Unplayable(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "the file cannot be read";
-  const QByteArray bytes = file.readAll();
-  return WavHeaderProblem(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+// Frees at once: the mixer holds its lock only for one buffer's mixing.
+KeptEffect::~KeptEffect() { Mix_FreeChunk(chunk_); }
+
+std::size_t KeptEffect::Bytes() const { return chunk_->alen; }
+
+bool KeptEffect::IsPlaying() const {
+  return Mix_Playing(MixerOutput::kEffectChannel) && Mix_GetChunk(MixerOutput::kEffectChannel) == chunk_;
 }
 
-}  // namespace
+void KeptEffect::Play() const { Mix_PlayChannel(MixerOutput::kEffectChannel, chunk_, 0); }
 
-SoundEffects::SoundEffects(QString folder)
-    : folder_(folder.isEmpty() ? ProgramPath(QStringLiteral("Sounds")) : std::move(folder)) {}
+SoundEffects::SoundEffects(QString folder, std::shared_ptr<MixerOutput> output)
+    : folder_(folder.isEmpty() ? ProgramPath(QStringLiteral("Sounds")) : std::move(folder)),
+      output_(std::move(output)) {}
 
-SoundEffects::~SoundEffects() = default;
+SoundEffects::~SoundEffects() {
+  if (output_) Mix_HaltChannel(MixerOutput::kEffectChannel);
+}
+
+std::size_t SoundEffects::KeptBytes() const {
+  return std::accumulate(kept_.begin(), kept_.end(), std::size_t{0},
+                         [](std::size_t sum, const auto& effect) { return sum + effect->Bytes(); });
+}
+
+void SoundEffects::Refuse(const QString& path, const std::string& problem) {
+  refused_.insert(path);
+  LogSystemEvent("Sound not played, " + problem + ": " + path.toStdString());
+}
+
+std::unique_ptr<KeptEffect> SoundEffects::Decode(const QString& path) {
+  SoundFile file(path.toStdString(), kMaxFileBytes);
+  if (file.Missing()) return nullptr;
+  std::string bytes = file.Problem().empty() ? file.ReadAll() : std::string();
+  if (!file.Problem().empty()) {
+    Refuse(path, file.Problem());
+    return nullptr;
+  }
+  const WavCheck wav = CheckEffectWav(bytes);
+  if (wav.problem) {
+    Refuse(path, *wav.problem);
+    return nullptr;
+  }
+  const WavFormat& f = wav.format;
+  const std::uint64_t decoded = output_->ConvertedBytes(f.dataBytes / f.blockAlign, f.rate);
+  if (decoded > kKeptBytes) {
+    Refuse(path, "decoded it would take " + std::to_string(decoded) + " bytes, over the " +
+                     std::to_string(kKeptBytes >> 20) + " MB kept for effects");
+    return nullptr;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (!chunk) {
+    Refuse(path, std::string("it cannot be decoded (") + Mix_GetError() + ")");
+    return nullptr;
+  }
+  return std::make_unique<KeptEffect>(path, chunk);
+}
 
 void SoundEffects::Play(std::string_view file) {
-  if (current_) current_->stop();
+  if (!output_) return;
+  Mix_HaltChannel(MixerOutput::kEffectChannel);
   current_ = nullptr;
   const QString path = QDir(folder_).filePath(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
   if (refused_.contains(path)) return;
-  auto it = std::find_if(kept_.begin(), kept_.end(), [&](const auto& effect) { return effect.first == path; });
+  auto it = std::find_if(kept_.begin(), kept_.end(), [&](const auto& effect) { return effect->Path() == path; });
   if (it == kept_.end()) {
-    if (!QFileInfo(path).isFile()) return;
-    if (const std::optional<std::string> problem = Unplayable(path)) {
-      refused_.insert(path);
-      LogSystemEvent("Sound not played, " + *problem + ": " + path.toStdString());
-      return;
+    std::unique_ptr<KeptEffect> effect = Decode(path);
+    if (!effect) return;
+    std::size_t bytes = KeptBytes() + effect->Bytes();
+    while (!kept_.empty() && (kept_.size() == kKeptEffects || bytes > kKeptBytes)) {
+      bytes -= kept_.front()->Bytes();
+      kept_.erase(kept_.begin());
     }
-    if (kept_.size() == kKeptEffects) kept_.erase(kept_.begin());
-    kept_.emplace_back(path, std::make_unique<QSoundEffect>());
-    kept_.back().second->setSource(QUrl::fromLocalFile(path));
+    kept_.push_back(std::move(effect));
   } else {
     std::rotate(it, it + 1, kept_.end());  // now the last played
   }
-  current_ = kept_.back().second.get();
-  current_->play();  // a sound still loading plays once it is loaded
+  current_ = kept_.back().get();
+  current_->Play();
 }
 
 }  // namespace qf

@@ -5,12 +5,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
-#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/qt/fonts.h"
-#include "platform/qt/qt_music_player.h"
+#include "platform/qt/mixer_music.h"
 #include "platform/qt/sound_effects.h"
 #include "platform/qt/wav_header.h"
 #include "tests/support/wav_bytes.h"
@@ -76,13 +75,13 @@ TEST(SoundEffects, ANewEffectCutsTheLastAndAMissingOnePlaysNothing) {
   SoundEffects sounds(folder.path());
 
   sounds.Play("Click.wav");
-  const QSoundEffect* click = sounds.Current();
+  const KeptEffect* click = sounds.Current();
   ASSERT_NE(click, nullptr);
-  EXPECT_EQ(click->source().toLocalFile(), folder.filePath("Click.wav"));
+  EXPECT_EQ(click->Path(), folder.filePath("Click.wav"));
   sounds.Play("38.wav");
   ASSERT_NE(sounds.Current(), nullptr);
-  EXPECT_EQ(sounds.Current()->source().toLocalFile(), folder.filePath("38.wav"));
-  EXPECT_FALSE(click->isPlaying());
+  EXPECT_EQ(sounds.Current()->Path(), folder.filePath("38.wav"));
+  EXPECT_FALSE(click->IsPlaying());
 
   QElapsedTimer clock;
   clock.start();
@@ -102,7 +101,7 @@ TEST(SoundEffects, OnlyTheEffectsPlayedLastStayDecoded) {
   const auto play = [&](int i) { sounds.Play(std::to_string(i) + ".wav"); };
 
   play(0);
-  const QSoundEffect* first = sounds.Current();
+  const KeptEffect* first = sounds.Current();
   for (int i = 1; i < files - 2; ++i) play(i);
   play(0);  // played again: among the last now
   play(files - 2);
@@ -110,16 +109,16 @@ TEST(SoundEffects, OnlyTheEffectsPlayedLastStayDecoded) {
   EXPECT_EQ(sounds.Kept(), SoundEffects::kKeptEffects);
   play(0);
   EXPECT_EQ(sounds.Current(), first);
-  EXPECT_EQ(sounds.Current()->source().toLocalFile(), folder.filePath("0.wav"));
+  EXPECT_EQ(sounds.Current()->Path(), folder.filePath("0.wav"));
   play(1);  // decoded again, in place of the oldest
   EXPECT_EQ(sounds.Kept(), SoundEffects::kKeptEffects);
-  EXPECT_EQ(sounds.Current()->source().toLocalFile(), folder.filePath("1.wav"));
+  EXPECT_EQ(sounds.Current()->Path(), folder.filePath("1.wav"));
 }
 
-TEST(QtMusicPlayer, AMissingFileIsHarmless) {
-  QtMusicPlayer music;
-  EXPECT_FLOAT_EQ(music.Output().volume(), 0.5f);
-  EXPECT_EQ(music.Player().loops(), 1);
+TEST(MixerMusic, AMissingFileIsHarmless) {
+  MixerMusic music;
+  EXPECT_EQ(music.Volume(), 50);
+  EXPECT_EQ(music.PlayCount(), 1);
   QElapsedTimer clock;
   clock.start();
   music.SetUrl("Sounds/NoSuchMusic.mp3");
@@ -129,10 +128,10 @@ TEST(QtMusicPlayer, AMissingFileIsHarmless) {
   QTest::qWait(50);
   music.Stop();
   EXPECT_LT(clock.elapsed(), 2000);
-  EXPECT_TRUE(music.Player().source().isEmpty());
-  EXPECT_NE(music.Player().playbackState(), QMediaPlayer::PlayingState);
-  EXPECT_FLOAT_EQ(music.Output().volume(), 1.0f);
-  EXPECT_EQ(music.Player().loops(), 999);
+  EXPECT_TRUE(music.Source().isEmpty());
+  EXPECT_FALSE(music.Playing());
+  EXPECT_EQ(music.Volume(), 100);
+  EXPECT_EQ(music.PlayCount(), 999);
 }
 
 // The lines of a captured standard error that hold `what`.
@@ -190,11 +189,11 @@ TEST(SoundEffects, AWavWhoseHeaderDoesNotFitIsRefusedOnceAndNeverPlayed) {
   SoundEffects sounds(folder.path());
   testing::internal::CaptureStderr();
   sounds.Play("Click.wav");
-  const QSoundEffect* click = sounds.Current();
+  const KeptEffect* click = sounds.Current();
   ASSERT_NE(click, nullptr);
   sounds.Play("Broken.wav");
   EXPECT_EQ(sounds.Current(), nullptr);  // and the effect before it was cut
-  EXPECT_FALSE(click->isPlaying());
+  EXPECT_FALSE(click->IsPlaying());
   QFile::remove(folder.filePath("Broken.wav"));
   ASSERT_TRUE(test::WriteFile(folder.filePath("Broken.wav"), test::GoodWav()));  // not read again
   sounds.Play("Broken.wav");
@@ -208,20 +207,20 @@ TEST(SoundEffects, AWavWhoseHeaderDoesNotFitIsRefusedOnceAndNeverPlayed) {
   EXPECT_EQ(LinesNaming(log, "Click.wav"), 0) << log;
 }
 
-TEST(QtMusicPlayer, AMissingOrUndecodableFileIsReportedOncePerFile) {
+TEST(MixerMusic, AMissingOrUndecodableFileIsReportedOncePerFile) {
   QTemporaryDir folder;
   const QString junk = folder.filePath("Junk.mp3"), missing = folder.filePath("Missing.mp3");
   QByteArray noise;
   for (int i = 0; i < 4000; ++i) noise.append(char(i * 7919 % 251));
   ASSERT_TRUE(test::WriteFile(junk, noise));
-  QtMusicPlayer music;
+  MixerMusic music;
   testing::internal::CaptureStderr();
   for (int i = 0; i < 2; ++i) {
     music.SetUrl(missing.toStdString());
     music.SetUrl(junk.toStdString());
-    // The decoder finds out on its own time.
-    EXPECT_EQ(music.Player().error(), QMediaPlayer::NoError);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return music.Player().error() != QMediaPlayer::NoError; }, 10000));
+    // Found out before anything plays.
+    EXPECT_TRUE(music.Source().isEmpty());
+    EXPECT_FALSE(music.Playing());
   }
   music.Stop();
   const std::string log = testing::internal::GetCapturedStderr();

@@ -111,7 +111,7 @@ TEST(GameProcess, TheStartWindowShowsWithoutTheAudioLibrariesOrOtherImageFormats
   game.kill();
   game.waitForFinished();
   ASSERT_TRUE(made) << game.readAllStandardError().toStdString();
-  for (const char* library : {"libQt6Multimedia", "libpulse", "libgstreamer"}) {
+  for (const char* library : {"libQt6Multimedia", "libpulse", "libgstreamer", "libSDL2"}) {
     EXPECT_FALSE(mapped.contains(library)) << library;
   }
   for (const QByteArray& line : mapped.split('\n')) {

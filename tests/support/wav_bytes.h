@@ -22,6 +22,18 @@ inline QByteArray Le32(quint32 v) {
   return b;
 }
 
+inline QByteArray Le16(quint16 v) { return Le32(v).left(2); }
+
+// A "fmt " chunk of a format tag (1 is PCM), channels, frames a second and
+// bits a sample; the block align is channels × bytes a sample unless given,
+// and `extra` zero bytes follow the sixteen.
+inline WavChunk Format(quint16 tag, quint16 channels, quint32 rate, quint16 bits, int blockAlign = -1, int extra = 0) {
+  const quint16 align = blockAlign < 0 ? quint16(channels * bits / 8) : quint16(blockAlign);
+  const QByteArray bytes =
+      Le16(tag) + Le16(channels) + Le32(rate) + Le32(rate * align) + Le16(align) + Le16(bits) + QByteArray(extra, '\0');
+  return {"fmt ", quint32(bytes.size()), bytes};
+}
+
 // PCM, mono, 8000 Hz, 16 bits.
 inline WavChunk PcmFormat() {
   const char fmt[16] = {1, 0, 1, 0, 0x40, 0x1f, 0, 0, char(0x80), 0x3e, 0, 0, 2, 0, 16, 0};

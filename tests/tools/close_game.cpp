@@ -2,8 +2,8 @@
 // right after the folder's Broken.wav, Good.wav and Broken.wav again were played,
 // as a player
 // would close it. Writes "closing" to standard output (not flushed) when the
-// question is answered. A stand-in for a clean-up that never ends (the media
-// back end's, after a sound that waits for its data) lies on main's stack: the
+// question is answered. A stand-in for a clean-up that never ends (as a sound
+// library's waiting for data that never comes would) lies on main's stack: the
 // process ends only if the close ends it without unwinding.
 #include <unistd.h>
 
