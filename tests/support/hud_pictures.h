@@ -32,7 +32,7 @@ inline const QRect kSelectMarker(0, 0, 6, 6);
 inline const QRect kFramePanel(0, 0, 1007, 106);
 inline constexpr QRgb kFramePanelColour = 0xC8F0E6C8;  // light parchment at alpha 200
 
-inline bool WritePicture(const QString& folder, const QString& relative, QImage image) {
+inline bool WritePicture(const QString& folder, const QString& relative, const QImage& image) {
   const QString path = folder + "/Pic/" + relative;
   return QDir().mkpath(QFileInfo(path).path()) && image.save(path, "PNG");
 }
