@@ -63,10 +63,9 @@ constexpr IdRow kIdRows[] = {
 };
 // clang-format on
 
-constexpr int kSkillIds = 40;  // 0, the normal attack, to 39
-
-// Every skill of the pools has exactly one row but the switch 巫毒恢复术, and the
-// normal attack has none. An id outside 0..39 stops the compile here.
+// Every skill of the pools, which hold every skill, has exactly one row but the
+// switch 巫毒恢复术, and the normal attack has none. An id past the last stops
+// the compile here.
 constexpr bool EveryCastHasOneRow() {
   std::array<int, kSkillIds> rows{};
   for (const IdRow& e : kIdRows) rows.at(e.id) += 1;
@@ -78,7 +77,7 @@ constexpr bool EveryCastHasOneRow() {
   }
   return true;
 }
-static_assert(EveryCastHasOneRow());
+static_assert(EveryCastHasOneRow(), "every skill of the pools but the switch must have exactly one row");
 
 // The rows indexed by skill id; nothing at the ids without a cast.
 constexpr std::array<const SkillBlock*, kSkillIds> kSkillBlocks = [] {

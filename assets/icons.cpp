@@ -12,6 +12,7 @@
 #include "assets/gen_parts.h"
 #include "rules/asset_names.h"
 #include "rules/skill_choice.h"
+#include "rules/skill_ids.h"
 #include "rules/status.h"
 
 namespace qf::gen {
@@ -24,7 +25,7 @@ struct SkillLook {
 
 // Index = active skill id; 0 is the normal attack.
 // clang-format off
-constexpr std::array<SkillLook, 40> kSkillLooks = {{
+constexpr std::array<SkillLook, kSkillIds> kSkillLooks = {{
     {"攻", 0xd8a25a}, {"洗", 0xffe08a}, {"雷", 0x8f8cff}, {"月", 0xc8dcff}, {"静", 0xb070e0},
     {"蚀", 0x9ee03a}, {"药", 0xff9a30}, {"船", 0x78b4b0}, {"巫", 0xc060ff}, {"虚", 0x4a6cff},
     {"激", 0xff4a5a}, {"冰", 0x9af0ff}, {"诺", 0xd890ff}, {"镰", 0xb01830}, {"森", 0x6cdc6c},
@@ -35,6 +36,9 @@ constexpr std::array<SkillLook, 40> kSkillLooks = {{
     {"蛇", 0x90d060}, {"倒", 0xd8b080}, {"鹰", 0x90d0ff}, {"愈", 0x60e0a0}, {"暴", 0xa070ff},
 }};
 // clang-format on
+static_assert(std::all_of(kSkillLooks.begin(), kSkillLooks.end(),
+                          [](const SkillLook& l) { return l.glyph != nullptr; }),
+              "every skill id must have its look");
 
 // Tile body by skill-bar slot: normal attack, slot 1, slot 2, slot 3.
 constexpr std::array<QRgb, 4> kSlotBodies = {0x6e4a22, 0x1b5870, 0x48307a, 0x7a1e26};
@@ -160,7 +164,7 @@ constexpr std::array<PassiveFamily, 4> kPassiveFamilies = {{
 // clang-format on
 
 // clang-format off
-constexpr std::array<PassiveLook, 40> kPassiveLooks = {{
+constexpr std::array<PassiveLook, kPassiveIds> kPassiveLooks = {{
     {"超", 3}, {"退", 2}, {"序", 2}, {"折", 1}, {"精", 2}, {"移", 0}, {"模", 1}, {"嗜", 0},
     {"竭", 2}, {"奥", 3}, {"反", 1}, {"宴", 0}, {"锁", 3}, {"场", 1}, {"崎", 1}, {"多", 3},
     {"损", 3}, {"混", 0}, {"体", 1}, {"准", 0}, {"壳", 1}, {"咒", 3}, {"射", 0}, {"龙", 2},
@@ -168,6 +172,9 @@ constexpr std::array<PassiveLook, 40> kPassiveLooks = {{
     {"刀", 0}, {"挥", 0}, {"长", 2}, {"腾", 0}, {"醉", 1}, {"狂", 0}, {"罩", 1}, {"填", 0},
 }};
 // clang-format on
+static_assert(std::all_of(kPassiveLooks.begin(), kPassiveLooks.end(),
+                          [](const PassiveLook& l) { return l.glyph != nullptr; }),
+              "every passive id must have its look");
 
 // A round medallion of the passive's family, drawn into a square of `size`
 // whose top-left corner is at `origin`.
@@ -228,7 +235,7 @@ const LetterKey& FindLetterKey(std::string_view key) {
 }  // namespace
 
 void MakeSkillIcons() {
-  for (int id = 0; id < 40; ++id) {
+  for (int id = 0; id < kSkillIds; ++id) {
     const int slot = SlotOfSkill(id);
     const SkillLook& look = kSkillLooks[id];
     const Rim rim = id == 0 ? Rim::Plain : RimOfKey(std::to_string(id));
@@ -257,7 +264,7 @@ void MakeStatusIcons() {
 }
 
 void MakePassiveIcons() {
-  for (int id = 0; id < 40; ++id) {
+  for (int id = 0; id < kPassiveIds; ++id) {
     QImage image = NewPicture(32, 32);
     QPainter p;
     BeginPainting(p, image);

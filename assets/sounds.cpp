@@ -579,7 +579,7 @@ void Save(Wave w, std::string_view name) {
 }  // namespace
 
 void MakeEffects() {
-  for (int id = 1; id < 40; ++id) {
+  for (int id = 1; id < kSkillIds; ++id) {  // an id without a recipe fails the generator, and so the build
     const std::string name = SkillSound(id);
     Rng rng = Rng::For(name);
     Save(SkillRecipe(id, rng), name);

@@ -10,6 +10,7 @@
 #include "platform/core/event_log.h"
 #include "platform/qt/message_box.h"
 #include "rules/asset_names.h"
+#include "rules/skill_ids.h"
 
 namespace qf {
 
@@ -28,8 +29,8 @@ std::vector<std::string> HudPictures() {
        {kHudFrame, kHealthBarPicture, kMagicBarPicture, kSelectFrame, kCooldownOverlay, kSilenceOverlay}) {
     pictures.push_back(Text(p));
   }
-  for (int id = 0; id <= 39; ++id) pictures.push_back(SkillIconPath(id));
-  for (int id = 0; id <= 39; ++id) pictures.push_back(PassiveIconPath(id));
+  for (int id = 0; id < kSkillIds; ++id) pictures.push_back(SkillIconPath(id));
+  for (int id = 0; id < kPassiveIds; ++id) pictures.push_back(PassiveIconPath(id));
   for (const StatusId id : kStatusIconChecks) {
     std::string path = StatusIconPath(StatusIconKey(id));
     if (std::find(pictures.begin(), pictures.end(), path) == pictures.end()) pictures.push_back(std::move(path));

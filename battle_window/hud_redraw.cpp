@@ -67,10 +67,8 @@ HudRedraw::HudRedraw(const QString& programFolder)
       select_{PicturePath(kSelectFrame), {}},
       cooldown_{PicturePath(kCooldownOverlay), {}},
       silence_{PicturePath(kSilenceOverlay), {}} {
-  for (int id = 0; id < 40; ++id) {
-    skillIcons_[id].path = PicturePath(SkillIconPath(id));
-    passiveIcons_[id].path = PicturePath(PassiveIconPath(id));
-  }
+  for (int id = 0; id < kSkillIds; ++id) skillIcons_[id].path = PicturePath(SkillIconPath(id));
+  for (int id = 0; id < kPassiveIds; ++id) passiveIcons_[id].path = PicturePath(PassiveIconPath(id));
   for (int id = 0; id < kStatusCount; ++id) {
     statusIcons_[id].path = PicturePath(StatusIconPath(StatusIconKey(static_cast<StatusId>(id))));
   }

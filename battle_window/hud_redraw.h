@@ -12,6 +12,7 @@
 #include "battle_window/cached_text.h"
 #include "battle_window/display_list.h"
 #include "battle_window/stretched_pictures.h"
+#include "rules/skill_ids.h"
 #include "rules/status.h"
 
 namespace qf {
@@ -56,7 +57,8 @@ class HudRedraw {
   QImage healthBar_;  // HealthBarImage
   QImage magicBar_;   // MagicBarImage
   // The icons by id, and the overlays and selection frame.
-  std::array<Picture, 40> skillIcons_, passiveIcons_;
+  std::array<Picture, kSkillIds> skillIcons_;
+  std::array<Picture, kPassiveIds> passiveIcons_;
   std::array<Picture, kStatusCount> statusIcons_;
   Picture select_, cooldown_, silence_;
   StretchedPictures stretched_;

@@ -39,7 +39,7 @@ inline std::string StatusIconPath(std::string_view key) { return "Pic/Skills/ZD/
 inline std::string PassiveIconPath(int passiveId) { return "Pic/Skills/BD/" + std::to_string(passiveId) + ".png"; }
 
 inline constexpr std::string_view kSoundFolder = "Sounds";
-// One sound per active skill 1–39; the normal attack has none of its own.
+// One sound per active skill, 1 to the last; the normal attack has none of its own.
 inline std::string SkillSound(int skillId) { return std::to_string(skillId) + ".wav"; }
 inline constexpr std::string_view kClickSound = "Click.wav";
 inline constexpr std::string_view kSilenceSound = "Silence.wav";

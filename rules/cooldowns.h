@@ -12,14 +12,15 @@ namespace qf {
 struct Battle;
 
 struct CooldownTable {
-  // Cell n holds skill n for n = 1..37; the 38th cell holds skill 39. The switch
-  // 38 and the normal attack have none.
-  std::array<Int16, 38> Cooldown{};
+  // One cell per skill but the switch 巫毒恢复术 (38), in id order: cell n - 1
+  // holds skill n up to 37, and the skills after the switch move down one cell
+  // (skill 39 in the 38th). The normal attack has none.
+  static constexpr int kCells = kSkillIds - 2;
+  std::array<Int16, kCells> Cooldown{};
 
-  static std::optional<int> CellOf(SkillId id) {
-    if (id >= 1 && id <= 37) return id - 1;
-    if (id == ActiveSkill::StaticStorm) return 37;
-    return std::nullopt;
+  static constexpr std::optional<int> CellOf(SkillId id) {
+    if (id <= kNormalAttack || id >= kSkillIds || id == ActiveSkill::VoodooRestoration) return std::nullopt;
+    return id < ActiveSkill::VoodooRestoration ? id - 1 : id - 2;
   }
   // The skill's counter; 0 for a skill without a cell.
   Int16 Of(SkillId id) const {
@@ -31,6 +32,9 @@ struct CooldownTable {
   }
   void Reset() { Cooldown.fill(Int16{}); }
 };
+static_assert(CooldownTable::CellOf(ActiveSkill::ArcaneFalcon) == 36 &&
+                  CooldownTable::CellOf(ActiveSkill::StaticStorm) == 37,
+              "skills 1 to 37 keep cells 1 to 37 and skill 39 the 38th");
 
 // The round start's countdown of both tables; a time-locked fighter's stay.
 void TickCooldowns(Battle& b);

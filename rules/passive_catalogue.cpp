@@ -21,7 +21,7 @@ struct PassiveRow {
 };
 
 // clang-format off
-constexpr std::array<PassiveRow, 40> kPassives = {{
+constexpr std::array<PassiveRow, kPassiveIds> kPassives = {{
     {Overload, "超负荷", "每次使用技能后获得充能，下次普通攻击附加300~400点伤害，该状态最多保留3回合。"},
     {DegenerationAura, "退化光环", "永久降低对方全属性8点。"},
     {NaturalOrder, "自然秩序", "降低敌方防御力60点。"},

@@ -22,7 +22,7 @@ struct SkillRow {
 };
 
 // clang-format off
-constexpr std::array<SkillRow, 40> kSkills = {{
+constexpr std::array<SkillRow, kSkillIds> kSkills = {{
     {NormalAttack, "普通攻击(MP:0)",
      "拿起受伤……噢不对，是手上的武器狠狠地向对方砸去，不耗魔威力却也颇大。"},
     {Baptism, "洗礼(MP:300)",
@@ -105,6 +105,14 @@ constexpr std::array<SkillRow, 40> kSkills = {{
      "创造一场静态风暴伤害并沉默敌方，每回合造成2/3/4/5倍攻击力的伤害且加深受到的所有类型的伤害10%，持续3回合(持续伤害无法被净化)。【8回合冷却】"},
 }};
 // clang-format on
+static_assert(
+    [] {
+      for (int k = 0; k < kSkillIds; ++k) {
+        if (kSkills[k].Id != k || kSkills[k].Title.empty()) return false;
+      }
+      return true;
+    }(),
+    "row k of kSkills must be the row of the skill with id k, for every id");
 
 constexpr std::string_view kMarkOpen = "【";
 constexpr std::string_view kMarkClose = "】";

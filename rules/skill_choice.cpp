@@ -1,5 +1,7 @@
 #include "rules/skill_choice.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "rules/battle.h"
@@ -10,6 +12,16 @@ namespace qf {
 
 namespace {
 
+static_assert(
+    [] {
+      std::array<int, kSkillIds> pools{};
+      for (const std::span<const SkillId> pool : kSkillPools) {
+        for (const SkillId id : pool) pools.at(id) += 1;  // an id past the last stops the compile here
+      }
+      return pools[kNormalAttack] == 0 && std::count(pools.begin() + 1, pools.end(), 1) == kSkillIds - 1;
+    }(),
+    "every skill must lie in exactly one pool, and the normal attack in none");
+
 // Digit k (from 1, counted from the left) of a code of at least four digits.
 int Digit(int code, int k) { return std::to_string(code)[k - 1] - '0'; }
 
@@ -17,13 +29,13 @@ int Digit(int code, int k) { return std::to_string(code)[k - 1] - '0'; }
 
 int SlotOfSkill(SkillId id) {
   static constexpr auto kSlots = [] {
-    std::array<int, 40> slots{};
+    std::array<int, kSkillIds> slots{};
     for (int slot = 1; slot <= 3; ++slot) {
       for (const SkillId s : kSkillPools[slot - 1]) slots[s] = slot;
     }
     return slots;
   }();
-  return id >= 0 && id < 40 ? kSlots[id] : 0;
+  return id >= 0 && id < kSkillIds ? kSlots[id] : 0;
 }
 
 void ChoosePassives(Battle& b, Side side) {
@@ -40,7 +52,8 @@ void ChoosePassives(Battle& b, Side side) {
 void ChooseSkills(Battle& b, Side side) {
   if (side == Side::Player) b.rng.Reseed();
   for (int slot = 0; slot < 3; ++slot) {
-    b[side].fighter.Skills[slot] = kSkillPools[slot][b.rng.Draw(1, 13) - 1];
+    const std::span<const SkillId> pool = kSkillPools[slot];
+    b[side].fighter.Skills[slot] = pool[b.rng.Draw(1, static_cast<int>(pool.size())) - 1];
   }
 }
 

@@ -5,7 +5,7 @@ namespace qf {
 
 // Passive skill ids 0–39: Passive1 holds 0–9 or 20–29, Passive2 10–19 or 30–39.
 using PassiveId = int;
-// Active skill ids: 1–39 the skills, 0 the normal attack.
+// Active skill ids: 0 the normal attack, then the skills (ActiveSkill).
 using SkillId = int;
 constexpr PassiveId kNoPassive = -1;
 constexpr SkillId kNormalAttack = 0;
@@ -21,6 +21,7 @@ enum : PassiveId {
   BedrockAura, TombGuardCloak, FeralDrive, WisdomBlade, ReactiveArmor, BattleSpirit,
   FlashingBlades, MightySwing, Grow, EmpowerTotem, DrunkenFist, BerserkerBlood,
   FireShield, Reload,
+  kPassiveEnd  // one past the last passive; not a passive
 };
 // clang-format on
 }  // namespace PassiveSkill
@@ -36,8 +37,14 @@ enum : SkillId {
   DarkShield, DarkPact, WalrusPunch, Assault, SavageRoar, InvincibleSlash, FortunesEnd,
   ChakraMagic, Enrage, LiquidFire, ArcaneSerpent, TimeReversal, ArcaneFalcon,
   VoodooRestoration, StaticStorm,
+  kSkillEnd  // one past the last skill; not a skill
 };
 // clang-format on
 }  // namespace ActiveSkill
+
+// The number of ids, 0 included: every table by id has this many rows, and
+// static_asserts beside each make a table that misses an id fail to compile.
+inline constexpr int kSkillIds = ActiveSkill::kSkillEnd;
+inline constexpr int kPassiveIds = PassiveSkill::kPassiveEnd;
 
 }  // namespace qf

@@ -67,7 +67,7 @@ TEST(SkillCatalogue, TheNormalAttackIsFixedWhateverTheLevels) {
 }
 
 TEST(SkillCatalogue, EverySkillHasOneListAndVoodooTwo) {
-  for (SkillId id = 1; id <= 39; ++id) {
+  for (SkillId id = 1; id < kSkillIds; ++id) {
     OpenBattle t;
     GetSkillDetails(t.b, id);
     const std::string unmarked(t.b.lookup.SkillDetailText);
@@ -102,7 +102,7 @@ TEST(SkillCatalogue, TheLookupAsksForARedraw) {
 }
 
 TEST(SkillCatalogue, AnUnknownIdChangesNeitherTextButStillRedraws) {
-  for (const SkillId unknown : {40, -1}) {
+  for (const SkillId unknown : {kSkillIds, -1}) {
     OpenBattle t;
     t.b.lookup.SkillDetailTitle = "title";
     t.b.lookup.SkillDetailText = "text";

@@ -41,7 +41,7 @@ std::vector<Expected> Inventory() {
   std::set<int> skills = {kNormalAttack};
   for (const auto& pool : kSkillPools) skills.insert(pool.begin(), pool.end());
   for (const int id : skills) files.push_back({SkillIconPath(id), Format::Png, 48, 48});
-  for (int id = 0; id < 40; ++id) files.push_back({PassiveIconPath(id), Format::Png, 32, 32});
+  for (int id = 0; id < kPassiveIds; ++id) files.push_back({PassiveIconPath(id), Format::Png, 32, 32});
   std::set<std::string> keys;
   for (int i = 0; i < kStatusCount; ++i) {
     const std::string_view key = StatusIconKey(static_cast<StatusId>(i));
@@ -191,7 +191,7 @@ TEST(Assets, TheSelectionFrameLooksLikeNoIconRim) {
   // a rim would pass for it.
   const QImage select(QStringLiteral(QF_ASSET_DIR "/") + QString::fromUtf8(kSelectFrame.data()));
   ASSERT_EQ(select.size(), QSize(48, 48));
-  for (int id = 0; id < 40; ++id) {
+  for (int id = 0; id < kSkillIds; ++id) {
     const QImage icon(QStringLiteral(QF_ASSET_DIR "/") + QString::fromStdString(SkillIconPath(id)));
     double distance = 0;
     int covered = 0;

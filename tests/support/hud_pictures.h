@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "battle_window/form/status_icons.h"
+#include "rules/skill_ids.h"
 
 namespace qf::test {
 
@@ -69,10 +70,8 @@ inline bool WriteHudPictures(const QString& folder, bool withFrame = true) {
   marked("Select.png", kSelectMarker);
   marked("Skills/ZD/CD.png", kCooldownMarker);
   marked("Skills/ZD/Silence.png", kSilenceMarker);
-  for (int id = 0; id <= 39; ++id) {
-    solid(QString("Skills/ZD/%1.png").arg(id), {48, 48});
-    solid(QString("Skills/BD/%1.png").arg(id), {32, 32});
-  }
+  for (int id = 0; id < kSkillIds; ++id) solid(QString("Skills/ZD/%1.png").arg(id), {48, 48});
+  for (int id = 0; id < kPassiveIds; ++id) solid(QString("Skills/BD/%1.png").arg(id), {32, 32});
   for (const StatusId id : kStatusIconChecks) {
     const QString key = QString::fromUtf8(StatusIconKey(id).data(), static_cast<qsizetype>(StatusIconKey(id).size()));
     bool isNumber = false;
