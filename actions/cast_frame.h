@@ -25,6 +25,11 @@ void PayInPlace(Battle& b, Side caster, long long cost);
 // Cooldown store: the stored value, or 2 less while the caster's ChakraTurns
 // runs, which the cast then ends.
 void StoreCooldown(Battle& b, Side caster, SkillId id, long long stored);
+// The value a skill stores for the cooldown that its text shows: one round
+// more ("【6回合冷却】" stores 7), because the next round start counts the cell
+// down before the caster can act again, and from then on the skill bar shows
+// the text's rounds.
+constexpr long long StoredCooldown(long long shownRounds) { return shownRounds + 1; }
 
 // Multicast: for a caster with 多重施法, a draw 1..100 of at most 25 adds the
 // extra to the counter just laid, with its line.

@@ -30,11 +30,12 @@ void PerformSelectedAction(Battle& b) {
   if (b.turn.PlayerActed || b.turn.BattleOver) return;
   Combatant& p = b[Side::Player];
   const int slot = b.window.SelectedAction;
-  const bool silenced = p.status[SilenceTurns] > 0;
-  if (slot == kSlotNormalAttack || (slot == 3 && silenced && p.fighter.Skill(3) == ActiveSkill::Enrage)) {
-    b.PlaySound(kClickSound);
-  } else if (slot >= 1 && slot <= 3 && silenced) {
+  const bool skillSlot = slot >= 1 && slot <= 3;
+  // A silenced player hears the refusal on a shut slot and the click on 激怒's.
+  if (skillSlot && SlotSilenced(b, slot)) {
     b.PlaySound(kSilenceSound);
+  } else if (slot == kSlotNormalAttack || (skillSlot && p.status[SilenceTurns] > 0)) {
+    b.PlaySound(kClickSound);
   }
 
   switch (const Control control = ControlOf(b, Side::Player)) {
@@ -63,13 +64,17 @@ void PerformSelectedAction(Battle& b) {
     DoPlayerAction(b, kNormalAttack);
     return;
   }
-  if (slot < 1 || slot > 3) return;
+  if (!skillSlot || SlotSilenced(b, slot)) return;
   const SkillId id = p.fighter.Skill(slot);
-  if (p.status[SilenceTurns] > 0 && !(slot == 3 && id == ActiveSkill::Enrage)) return;
   CheckPlayerSkillCooldown(b, id);
   if (b.lookup.SkillOnCooldown) return;
   if (p.fighter.Level(slot) == 0) return;
   DoPlayerAction(b, id);
+}
+
+bool SlotSilenced(const Battle& b, int slot) {
+  const Combatant& p = b[Side::Player];
+  return p.status[SilenceTurns] > 0 && !(slot == 3 && p.fighter.Skill(3) == ActiveSkill::Enrage);
 }
 
 void DoPlayerAction(Battle& b, SkillId id) {

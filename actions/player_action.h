@@ -12,6 +12,10 @@ struct Battle;
 // otherwise silence, cooldown and level decide whether the slot's action runs.
 void PerformSelectedAction(Battle& b);
 
+// Whether the player's silence shuts skill slot 1 to 3: it shuts every slot
+// but slot 3 holding 激怒, which is cast through silence.
+bool SlotSilenced(const Battle& b, int slot);
+
 // DoPlayerAction: the normal attack (or the charged punch) or the skill of this
 // id, then the after-action steps.
 void DoPlayerAction(Battle& b, SkillId id);

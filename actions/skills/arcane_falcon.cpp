@@ -21,13 +21,13 @@ void ArcaneFalcon(Battle& b, Side caster) {
   } else {
     b.Log({label, c, "向", t, "放出几只嗷嗷叫要吃人的鹰隼，", t, "吓得腿软，受到", d, "点伤害。"});
   }
-  StoreCooldown(b, caster, ActiveSkill::ArcaneFalcon, 2);
-  SpendMana(b, caster, 150);
+  StoreCooldown(b, caster, ActiveSkill::ArcaneFalcon, StoredCooldown(1));
+  SpendMana(b, caster, kArcaneFalcon.cost);
   DealSkillHit(b, caster);
 }
 
 bool ArcaneFalconGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::ArcaneFalcon, .cost = 150, .minLevel = 3, .reserve = 0.25});
+  return CommonGate(b, {.id = ActiveSkill::ArcaneFalcon, .cost = kArcaneFalcon.cost, .minLevel = 3, .reserve = 0.25});
 }
 
 }  // namespace

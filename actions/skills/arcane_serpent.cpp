@@ -19,7 +19,7 @@ void ArcaneSerpent(Battle& b, Side caster) {
   // then sees the player's magic already lowered; the player steals after.
   const bool stealsFirst = caster == Side::Computer;
   CastSound(b, caster, ActiveSkill::ArcaneSerpent);
-  SpendMana(b, caster, 200);
+  SpendMana(b, caster, kArcaneSerpent.cost);
   // It guards against an Agility below 0 turning the theft into a gift.
   const long long stolen = std::max(0LL, b[target].fighter.Agility * 15);
   const auto steal = [&] {
@@ -37,12 +37,14 @@ void ArcaneSerpent(Battle& b, Side caster) {
   } else {
     b.Log({label, c, "向", t, "的肩上放了一条蛇，", t, "花容失色，受到", d, "点伤害且被偷取了", s, "点魔法值。"});
   }
-  StoreCooldown(b, caster, ActiveSkill::ArcaneSerpent, 6);
+  StoreCooldown(b, caster, ActiveSkill::ArcaneSerpent, StoredCooldown(5));
   if (!stealsFirst) steal();
   DealSkillHit(b, caster);
 }
 
-bool ArcaneSerpentGate(const Battle& b) { return CommonGate(b, {.id = ActiveSkill::ArcaneSerpent, .cost = 200}); }
+bool ArcaneSerpentGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::ArcaneSerpent, .cost = kArcaneSerpent.cost});
+}
 
 }  // namespace
 

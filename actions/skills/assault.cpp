@@ -27,11 +27,13 @@ void Assault(Battle& b, Side caster) {
   c.status[AssaultTurns] += 3;
   c.effects.AssaultActive = true;
   Multicast(b, caster, caster, AssaultTurns, 2);
-  StoreCooldown(b, caster, ActiveSkill::Assault, 6);
-  SpendMana(b, caster, 200);
+  StoreCooldown(b, caster, ActiveSkill::Assault, StoredCooldown(5));
+  SpendMana(b, caster, kAssault.cost);
 }
 
-bool AssaultGate(const Battle& b) { return CommonGate(b, {.id = ActiveSkill::Assault, .cost = 200, .reserve = 0.3}); }
+bool AssaultGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::Assault, .cost = kAssault.cost, .reserve = 0.3});
+}
 
 }  // namespace
 

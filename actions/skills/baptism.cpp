@@ -14,9 +14,9 @@ namespace {
 
 // The payment, the cooldown and the lasting 3 Defence.
 void BaptismCost(Battle& b, Side caster) {
-  StoreCooldown(b, caster, ActiveSkill::Baptism, 4);
+  StoreCooldown(b, caster, ActiveSkill::Baptism, StoredCooldown(3));
   b[caster].fighter.Defence += 3;
-  PayInPlace(b, caster, 300);
+  PayInPlace(b, caster, kBaptism.cost);
 }
 
 void Baptism(Battle& b, Side caster) {
@@ -48,9 +48,10 @@ bool BaptismGate(const Battle& b) {
   const Combatant& c = b[Side::Computer];
   const Fighter& f = c.fighter;
   const bool holdsFalsePromise = f.Skill(2) == ActiveSkill::FalsePromise;
-  return HealthAtMost(b, Side::Computer, 0.8) && (!holdsFalsePromise || c.status[EnrageTurns] == 0) && f.Magic >= 300 &&
-         c.cooldowns.Of(ActiveSkill::Baptism) == 0 && c.status[FrostCurseTurns] == 0 && c.status[SilenceTurns] == 0 &&
-         !b.turn.ComputerActed && SlotLevel(b, Side::Computer, ActiveSkill::Baptism) >= 1 &&
+  return HealthAtMost(b, Side::Computer, 0.8) && (!holdsFalsePromise || c.status[EnrageTurns] == 0) &&
+         f.Magic >= kBaptism.cost && c.cooldowns.Of(ActiveSkill::Baptism) == 0 && c.status[FrostCurseTurns] == 0 &&
+         c.status[SilenceTurns] == 0 && !b.turn.ComputerActed &&
+         SlotLevel(b, Side::Computer, ActiveSkill::Baptism) >= 1 &&
          (!holdsFalsePromise || c.status[FalsePromiseTurns] >= 1);
 }
 

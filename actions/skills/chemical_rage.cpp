@@ -24,12 +24,14 @@ void ChemicalRage(Battle& b, Side caster) {
   ApplyTimedChange(c.fighter.Attack, c.effects.Applied.ChemicalRageAttack, 30);
   c.status[ChemicalRageTurns] += 4;
   Multicast(b, caster, caster, ChemicalRageTurns, 3);
-  StoreCooldown(b, caster, ActiveSkill::ChemicalRage, 7);
-  SpendMana(b, caster, 300);
+  StoreCooldown(b, caster, ActiveSkill::ChemicalRage, StoredCooldown(6));
+  SpendMana(b, caster, kChemicalRage.cost);
   c.effects.ChemicalRageActive = true;
 }
 
-bool ChemicalRageGate(const Battle& b) { return CommonGate(b, {.id = ActiveSkill::ChemicalRage, .cost = 300}); }
+bool ChemicalRageGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::ChemicalRage, .cost = kChemicalRage.cost});
+}
 
 }  // namespace
 

@@ -28,8 +28,9 @@ void DarkPact(Battle& b, Side caster) {
   Int32 foe = b.rng.Draw(700, 800);
   b.Log({b.Name(target), kFoeLoss[Index(caster)], Decimal(foe), "点气血。"});
   DealDamage(b, target, foe);
-  StoreCooldown(b, caster, ActiveSkill::DarkPact, AtLevel<int>(b, caster, ActiveSkill::DarkPact, {7, 6, 5, 4}));
-  SpendMana(b, caster, 250);
+  StoreCooldown(b, caster, ActiveSkill::DarkPact,
+                StoredCooldown(AtLevel<int>(b, caster, ActiveSkill::DarkPact, {6, 5, 4, 3})));
+  SpendMana(b, caster, kDarkPact.cost);
 }
 
 // The computer casts it while it carries one of five debuffs. Intended: the
@@ -39,7 +40,7 @@ bool DarkPactGate(const Battle& b) {
   const FighterStatus& own = b[Side::Computer].status;
   const bool afflicted = own[ArmorCorrodeTurns] > 0 || own[BlindTurns] > 0 || own[PoisonTurns] > 0 ||
                          own[FrostCurseTurns] > 0 || own[IgniteTurns] > 0;
-  return CommonGate(b, {.id = ActiveSkill::DarkPact, .cost = 250, .testsActed = false}) && afflicted;
+  return CommonGate(b, {.id = ActiveSkill::DarkPact, .cost = kDarkPact.cost, .testsActed = false}) && afflicted;
 }
 
 }  // namespace

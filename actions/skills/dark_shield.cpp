@@ -25,12 +25,12 @@ void DarkShield(Battle& b, Side caster) {
   c.effects.DarkShieldActive = true;
   b.Log({b.Name(caster), kDeed[Index(caster)], Decimal(absorb), "点伤害的盾，持续3回合。"});
   Multicast(b, caster, caster, DarkShieldTurns, 3);
-  StoreCooldown(b, caster, ActiveSkill::DarkShield, 6);
-  SpendMana(b, caster, 250);
+  StoreCooldown(b, caster, ActiveSkill::DarkShield, StoredCooldown(5));
+  SpendMana(b, caster, kDarkShield.cost);
 }
 
 bool DarkShieldGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::DarkShield, .cost = 250, .reserve = 0.3});
+  return CommonGate(b, {.id = ActiveSkill::DarkShield, .cost = kDarkShield.cost, .reserve = 0.3});
 }
 
 }  // namespace

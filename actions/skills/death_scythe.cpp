@@ -15,6 +15,8 @@ void DeathScythe(Battle& b, Side caster) {
   Fighter& victim = b[Foe(caster)].fighter;
   b.hit.Damage = BaseDamage(Round((victim.HealthMax - victim.Health) *
                                   AtLevel<double>(b, caster, ActiveSkill::DeathScythe, {0.15, 0.20, 0.25, 0.30})));
+  // Intended: 9 is stored, though the text shows 【5回合冷却】; the skill bar
+  // shows 8 rounds after the cast.
   StoreCooldown(b, caster, ActiveSkill::DeathScythe, 9);
   victim.Defence -= 20;
   AdjustDamage(b, caster);
@@ -24,12 +26,13 @@ void DeathScythe(Battle& b, Side caster) {
   } else {
     b.Log({label, c, "化身瘟疫法师，一把巨大的镰刀向", t, "斩去，造成", d, "点伤害，并永久降低其防御力20点。"});
   }
-  PayInPlace(b, caster, 400);
+  PayInPlace(b, caster, kDeathScythe.cost);
   DealSkillHit(b, caster);
 }
 
 bool DeathScytheGate(const Battle& b) {
-  return HealthAtMost(b, Side::Player, 0.5) && CommonGate(b, {.id = ActiveSkill::DeathScythe, .cost = 400});
+  return HealthAtMost(b, Side::Player, 0.5) &&
+         CommonGate(b, {.id = ActiveSkill::DeathScythe, .cost = kDeathScythe.cost});
 }
 
 }  // namespace

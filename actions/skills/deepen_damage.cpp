@@ -28,12 +28,12 @@ void DeepenDamage(Battle& b, Side caster) {
   }
   b[target].status[ArmorCorrodeTurns] += 3;
   Multicast(b, caster, target, ArmorCorrodeTurns, 2);
-  StoreCooldown(b, caster, ActiveSkill::DeepenDamage, 5);
-  SpendMana(b, caster, 200);
+  StoreCooldown(b, caster, ActiveSkill::DeepenDamage, StoredCooldown(4));
+  SpendMana(b, caster, kDeepenDamage.cost);
 }
 
 bool DeepenDamageGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::DeepenDamage, .cost = 200, .reserve = 0.3});
+  return CommonGate(b, {.id = ActiveSkill::DeepenDamage, .cost = kDeepenDamage.cost, .reserve = 0.3});
 }
 
 }  // namespace

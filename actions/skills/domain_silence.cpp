@@ -24,12 +24,12 @@ void DomainSilence(Battle& b, Side caster) {
   b[target].status[SilenceTurns] += 3 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, target, SilenceTurns, 3);
   StoreCooldown(b, caster, ActiveSkill::DomainSilence,
-                AtLevel<int>(b, caster, ActiveSkill::DomainSilence, {8, 7, 6, 5}));
-  SpendMana(b, caster, 300);
+                StoredCooldown(AtLevel<int>(b, caster, ActiveSkill::DomainSilence, {7, 6, 5, 4})));
+  SpendMana(b, caster, kDomainSilence.cost);
 }
 
 bool DomainSilenceGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::DomainSilence, .cost = 300, .reserve = 0.5});
+  return CommonGate(b, {.id = ActiveSkill::DomainSilence, .cost = kDomainSilence.cost, .reserve = 0.5});
 }
 
 }  // namespace

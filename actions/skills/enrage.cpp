@@ -26,9 +26,9 @@ void Enrage(Battle& b, Side caster) {
   b.Log({b.Name(caster), kLines[Index(caster)],
          AtLevel<std::string_view>(b, caster, ActiveSkill::Enrage, {"1.5倍", "1.8倍", "2.1倍", "2.4倍"}),
          "，持续2回合。"});
-  StoreCooldown(b, caster, ActiveSkill::Enrage, 8);
+  StoreCooldown(b, caster, ActiveSkill::Enrage, StoredCooldown(7));
   c.status[EnrageTurns] = 3;  // set, not added to
-  SpendMana(b, caster, 300);
+  SpendMana(b, caster, kEnrage.cost);
 }
 
 bool HoldsOneOf(SkillId id, std::initializer_list<SkillId> ids) {
@@ -60,7 +60,7 @@ bool CarriesWaitedForDebuff(const FighterStatus& s) {
 // only while one is on. Intended: neither enrage nor silence holds it back.
 bool EnrageGate(const Battle& b) {
   const Combatant& c = b[Side::Computer];
-  return c.fighter.Magic >= 300 && c.cooldowns.Of(ActiveSkill::Enrage) == 0 && !b.turn.ComputerActed &&
+  return c.fighter.Magic >= kEnrage.cost && c.cooldowns.Of(ActiveSkill::Enrage) == 0 && !b.turn.ComputerActed &&
          SlotLevel(b, Side::Computer, ActiveSkill::Enrage) >= 1 && c.status[FrozenTurns] == 0 &&
          (!PlayerLaysDebuffs(b) || CarriesWaitedForDebuff(c.status));
 }

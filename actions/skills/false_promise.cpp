@@ -15,18 +15,20 @@ void FalsePromise(Battle& b, Side caster) {
   // Intended: the bonus is taken although the status is the caster's own.
   b[caster].status[FalsePromiseTurns] += 3 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, caster, FalsePromiseTurns, 3);
-  StoreCooldown(b, caster, ActiveSkill::FalsePromise, AtLevel<int>(b, caster, ActiveSkill::FalsePromise, {8, 7, 6, 5}));
-  SpendMana(b, caster, 300);
+  StoreCooldown(b, caster, ActiveSkill::FalsePromise,
+                StoredCooldown(AtLevel<int>(b, caster, ActiveSkill::FalsePromise, {7, 6, 5, 4})));
+  SpendMana(b, caster, kFalsePromise.cost);
 }
 
-// With 洗礼 in slot 1 the computer promises early, to heal twice; without it,
-// only at the brink, enraged or not.
+// With 洗礼 in slot 1 the computer promises early, to heal twice, and keeps
+// the magic for that 洗礼; without it, only at the brink, enraged or not.
 bool FalsePromiseGate(const Battle& b) {
   const bool withBaptism = b[Side::Computer].fighter.Skill(1) == ActiveSkill::Baptism &&
                            HealthAtMost(b, Side::Computer, 0.6) &&
-                           CommonGate(b, {.id = ActiveSkill::FalsePromise, .cost = 600});
-  return withBaptism || (HealthAtMost(b, Side::Computer, 0.1) &&
-                         CommonGate(b, {.id = ActiveSkill::FalsePromise, .cost = 300, .testsEnrage = false}));
+                           CommonGate(b, {.id = ActiveSkill::FalsePromise, .cost = kFalsePromise.cost + kBaptism.cost});
+  return withBaptism ||
+         (HealthAtMost(b, Side::Computer, 0.1) &&
+          CommonGate(b, {.id = ActiveSkill::FalsePromise, .cost = kFalsePromise.cost, .testsEnrage = false}));
 }
 
 }  // namespace

@@ -30,13 +30,14 @@ void FingerOfDeath(Battle& b, Side caster) {
              "点巨额伤害且永久降低其防御力10点。"});
       break;
   }
-  PayInPlace(b, caster, 250);
-  StoreCooldown(b, caster, ActiveSkill::FingerOfDeath, 8);
+  PayInPlace(b, caster, kFingerOfDeath.cost);
+  StoreCooldown(b, caster, ActiveSkill::FingerOfDeath, StoredCooldown(7));
   DealSkillHit(b, caster);
 }
 
 bool FingerOfDeathGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::FingerOfDeath, .cost = 250, .minLevel = 3}) && PlayerGhostShipDown(b);
+  return CommonGate(b, {.id = ActiveSkill::FingerOfDeath, .cost = kFingerOfDeath.cost, .minLevel = 3}) &&
+         PlayerGhostShipDown(b);
 }
 
 }  // namespace

@@ -24,13 +24,13 @@ void FortunesEnd(Battle& b, Side caster) {
   } else {
     b.Log({label, c, "向", t, "射出一股蕴含荡涤之力的能量，清除敌方全部增益状态且造成", d, "点伤害。"});
   }
-  StoreCooldown(b, caster, ActiveSkill::FortunesEnd, 3);
-  SpendMana(b, caster, 200);
+  StoreCooldown(b, caster, ActiveSkill::FortunesEnd, StoredCooldown(2));
+  SpendMana(b, caster, kFortunesEnd.cost);
   DealSkillHit(b, caster);
 }
 
 bool FortunesEndGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::FortunesEnd, .cost = 200, .minLevel = 3, .reserve = 0.3});
+  return CommonGate(b, {.id = ActiveSkill::FortunesEnd, .cost = kFortunesEnd.cost, .minLevel = 3, .reserve = 0.3});
 }
 
 }  // namespace

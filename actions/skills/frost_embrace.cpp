@@ -23,12 +23,13 @@ void FrostEmbrace(Battle& b, Side caster) {
   b.Log({b.Name(caster), kLine[Index(caster)]});
   b[caster].status[FrozenTurns] += 3;
   Multicast(b, caster, caster, FrozenTurns, kMulticastExtra[Index(caster)]);
-  StoreCooldown(b, caster, ActiveSkill::FrostEmbrace, 6);
-  SpendMana(b, caster, 200);
+  StoreCooldown(b, caster, ActiveSkill::FrostEmbrace, StoredCooldown(5));
+  SpendMana(b, caster, kFrostEmbrace.cost);
 }
 
 bool FrostEmbraceGate(const Battle& b) {
-  return HealthAtMost(b, Side::Computer, 0.5) && CommonGate(b, {.id = ActiveSkill::FrostEmbrace, .cost = 200});
+  return HealthAtMost(b, Side::Computer, 0.5) &&
+         CommonGate(b, {.id = ActiveSkill::FrostEmbrace, .cost = kFrostEmbrace.cost});
 }
 
 }  // namespace

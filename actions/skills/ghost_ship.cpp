@@ -15,7 +15,7 @@ void GhostShip(Battle& b, Side caster) {
   CastSound(b, caster, ActiveSkill::GhostShip);
   b.hit.Damage = BaseDamage(Int(b.rng.Next() * 101) + 4 * b[caster].fighter.Attack + 200);
   AdjustDamage(b, caster);
-  StoreCooldown(b, caster, ActiveSkill::GhostShip, 5);
+  StoreCooldown(b, caster, ActiveSkill::GhostShip, StoredCooldown(4));
   const std::string_view share =
       AtLevel<std::string_view>(b, caster, ActiveSkill::GhostShip, {"20%", "30%", "40%", "50%"});
   const auto& [label, c, t, d] = HitWords(b, caster);
@@ -26,12 +26,12 @@ void GhostShip(Battle& b, Side caster) {
   }
   b[caster].status[GhostShipTurns] += 2 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, caster, GhostShipTurns, 2);
-  PayInPlace(b, caster, 250);
+  PayInPlace(b, caster, kGhostShip.cost);
   DealSkillHit(b, caster);
 }
 
 bool GhostShipGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::GhostShip, .cost = 250, .reserve = 0.3});
+  return CommonGate(b, {.id = ActiveSkill::GhostShip, .cost = kGhostShip.cost, .reserve = 0.3});
 }
 
 }  // namespace

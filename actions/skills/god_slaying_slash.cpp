@@ -28,8 +28,8 @@ void GodSlayingSlash(Battle& b, Side caster) {
              "点巨额伤害，且击晕1回合。"});
       break;
   }
-  PayInPlace(b, caster, 300);
-  StoreCooldown(b, caster, ActiveSkill::GodSlayingSlash, 8);
+  PayInPlace(b, caster, kGodSlayingSlash.cost);
+  StoreCooldown(b, caster, ActiveSkill::GodSlayingSlash, StoredCooldown(7));
   const Side target = Foe(caster);
   b[target].status[StunTurns] += 1 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, target, StunTurns, 1);
@@ -37,7 +37,8 @@ void GodSlayingSlash(Battle& b, Side caster) {
 }
 
 bool GodSlayingSlashGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::GodSlayingSlash, .cost = 300, .minLevel = 3}) && PlayerGhostShipDown(b);
+  return CommonGate(b, {.id = ActiveSkill::GodSlayingSlash, .cost = kGodSlayingSlash.cost, .minLevel = 3}) &&
+         PlayerGhostShipDown(b);
 }
 
 }  // namespace

@@ -28,12 +28,14 @@ void GodStrength(Battle& b, Side caster) {
   }
   c.status[GodStrengthTurns] += 4;
   Multicast(b, caster, caster, GodStrengthTurns, 3);
-  StoreCooldown(b, caster, ActiveSkill::GodStrength, 7);
+  StoreCooldown(b, caster, ActiveSkill::GodStrength, StoredCooldown(6));
   c.effects.GodStrengthActive = true;
-  SpendMana(b, caster, 300);
+  SpendMana(b, caster, kGodStrength.cost);
 }
 
-bool GodStrengthGate(const Battle& b) { return CommonGate(b, {.id = ActiveSkill::GodStrength, .cost = 300}); }
+bool GodStrengthGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::GodStrength, .cost = kGodStrength.cost});
+}
 
 }  // namespace
 

@@ -19,11 +19,13 @@ void GuardianAngel(Battle& b, Side caster) {
          "，持续3回合。"});
   b[caster].status[GuardianAngelTurns] += 3 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, caster, GuardianAngelTurns, 3);
-  StoreCooldown(b, caster, ActiveSkill::GuardianAngel, 8);
-  SpendMana(b, caster, 300);
+  StoreCooldown(b, caster, ActiveSkill::GuardianAngel, StoredCooldown(7));
+  SpendMana(b, caster, kGuardianAngel.cost);
 }
 
-bool GuardianAngelGate(const Battle& b) { return CommonGate(b, {.id = ActiveSkill::GuardianAngel, .cost = 300}); }
+bool GuardianAngelGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::GuardianAngel, .cost = kGuardianAngel.cost});
+}
 
 }  // namespace
 

@@ -23,15 +23,15 @@ void Hex(Battle& b, Side caster) {
   }
   b[target].status[HexTurns] += 2 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, target, HexTurns, 2);
-  StoreCooldown(b, caster, ActiveSkill::Hex, AtLevel<int>(b, caster, ActiveSkill::Hex, {7, 7, 6, 5}));
-  SpendMana(b, caster, 250);
+  StoreCooldown(b, caster, ActiveSkill::Hex, StoredCooldown(AtLevel<int>(b, caster, ActiveSkill::Hex, {6, 6, 5, 4})));
+  SpendMana(b, caster, kHex.cost);
 }
 
 // The computer keeps 40 % of its magic and never hexes a frozen or stunned player.
 bool HexGate(const Battle& b) {
   const Fighter& f = b[Side::Computer].fighter;
   const FighterStatus& player = b[Side::Player].status;
-  return f.Magic >= Int(f.MagicMax * 0.4) && CommonGate(b, {.id = ActiveSkill::Hex, .cost = 250}) &&
+  return f.Magic >= Int(f.MagicMax * 0.4) && CommonGate(b, {.id = ActiveSkill::Hex, .cost = kHex.cost}) &&
          player[FrozenTurns] == 0 && player[StunTurns] == 0;
 }
 

@@ -28,13 +28,13 @@ void IceCrystalBlast(Battle& b, Side caster) {
   } else {
     b.Log({c, "向", t, "奋力丢出一颗爆炸球，每回合造成随机伤害并阻止敌方恢复气血，持续", rounds, "。"});
   }
-  StoreCooldown(b, caster, ActiveSkill::IceCrystalBlast, 9);
-  SpendMana(b, caster, 350);
+  StoreCooldown(b, caster, ActiveSkill::IceCrystalBlast, StoredCooldown(8));
+  SpendMana(b, caster, kIceCrystalBlast.cost);
 }
 
 bool IceCrystalBlastGate(const Battle& b) {
   return HealthAtMost(b, Side::Player, 0.8) &&
-         CommonGate(b, {.id = ActiveSkill::IceCrystalBlast, .cost = 350, .minLevel = 3});
+         CommonGate(b, {.id = ActiveSkill::IceCrystalBlast, .cost = kIceCrystalBlast.cost, .minLevel = 3});
 }
 
 }  // namespace

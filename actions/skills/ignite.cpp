@@ -29,12 +29,14 @@ void Ignite(Battle& b, Side caster) {
     b.Log({c, "拿着火把点燃了", n, "的衣服，暂时降低其敏捷值", amount, "点，且每回合造成伤害，持续3回合。"});
   }
   Multicast(b, caster, target, IgniteTurns, 3);
-  StoreCooldown(b, caster, ActiveSkill::Ignite, 7);
+  StoreCooldown(b, caster, ActiveSkill::Ignite, StoredCooldown(6));
   t.effects.IgniteActive = true;
-  SpendMana(b, caster, 250);
+  SpendMana(b, caster, kIgnite.cost);
 }
 
-bool IgniteGate(const Battle& b) { return CommonGate(b, {.id = ActiveSkill::Ignite, .cost = 250, .reserve = 0.3}); }
+bool IgniteGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::Ignite, .cost = kIgnite.cost, .reserve = 0.3});
+}
 
 }  // namespace
 

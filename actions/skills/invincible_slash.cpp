@@ -14,14 +14,14 @@ namespace {
 void InvincibleSlash(Battle& b, Side caster) {
   CastSound(b, caster, ActiveSkill::InvincibleSlash);
   StartCombo(b, caster);
-  StoreCooldown(b, caster, ActiveSkill::InvincibleSlash, 8);
-  SpendMana(b, caster, 300);
+  StoreCooldown(b, caster, ActiveSkill::InvincibleSlash, StoredCooldown(7));
+  SpendMana(b, caster, kInvincibleSlash.cost);
 }
 
 // A guardian angel or the frost would make every hit 0.
 bool InvincibleSlashGate(const Battle& b) {
   const FighterStatus& p = b[Side::Player].status;
-  return CommonGate(b, {.id = ActiveSkill::InvincibleSlash, .cost = 300, .minLevel = 3}) &&
+  return CommonGate(b, {.id = ActiveSkill::InvincibleSlash, .cost = kInvincibleSlash.cost, .minLevel = 3}) &&
          p[GuardianAngelTurns] == 0 && p[FrozenTurns] == 0 && PlayerGhostShipDown(b);
 }
 

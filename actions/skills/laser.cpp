@@ -26,12 +26,12 @@ void Laser(Battle& b, Side caster) {
   }
   b[target].status[BlindTurns] += 3 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, target, BlindTurns, 3);
-  StoreCooldown(b, caster, ActiveSkill::Laser, 6);
-  PayInPlace(b, caster, 250);
+  StoreCooldown(b, caster, ActiveSkill::Laser, StoredCooldown(5));
+  PayInPlace(b, caster, kLaser.cost);
   DealSkillHit(b, caster);
 }
 
-bool LaserGate(const Battle& b) { return CommonGate(b, {.id = ActiveSkill::Laser, .cost = 250}); }
+bool LaserGate(const Battle& b) { return CommonGate(b, {.id = ActiveSkill::Laser, .cost = kLaser.cost}); }
 
 }  // namespace
 

@@ -23,12 +23,13 @@ void LastRally(Battle& b, Side caster) {
   }
   b[caster].status[LastRallyTurns] += 2 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, caster, LastRallyTurns, 2);
-  StoreCooldown(b, caster, ActiveSkill::LastRally, AtLevel<int>(b, caster, ActiveSkill::LastRally, {8, 7, 7, 6}));
-  SpendMana(b, caster, 300);
+  StoreCooldown(b, caster, ActiveSkill::LastRally,
+                StoredCooldown(AtLevel<int>(b, caster, ActiveSkill::LastRally, {7, 6, 6, 5})));
+  SpendMana(b, caster, kLastRally.cost);
 }
 
 bool LastRallyGate(const Battle& b) {
-  return HealthAtMost(b, Side::Computer, 0.6) && CommonGate(b, {.id = ActiveSkill::LastRally, .cost = 300});
+  return HealthAtMost(b, Side::Computer, 0.6) && CommonGate(b, {.id = ActiveSkill::LastRally, .cost = kLastRally.cost});
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 void LightningStrike(Battle& b, Side caster) {
   const Side target = Foe(caster);
   CastSound(b, caster, ActiveSkill::LightningStrike);
-  StoreCooldown(b, caster, ActiveSkill::LightningStrike, 4);
+  StoreCooldown(b, caster, ActiveSkill::LightningStrike, StoredCooldown(3));
   b.hit.Damage = Round(b[target].fighter.Health *
                        AtLevel<double>(b, caster, ActiveSkill::LightningStrike, {0.05, 0.06, 0.07, 0.08}));
   AdjustDamage(b, caster);
@@ -22,14 +22,15 @@ void LightningStrike(Battle& b, Side caster) {
     case 2: b.Log({label, c, "穿上了宙斯至宝，瞬间千万道RMB之雷电向", t, "袭去，造成", d, "点伤害。"}); break;
     default: b.Log({label, c, "戴上了生电手套，手指一指，", t, "一惊，受到", d, "点伤害。"}); break;
   }
-  PayInPlace(b, caster, 250);
+  PayInPlace(b, caster, kLightningStrike.cost);
   DealSkillHit(b, caster);
 }
 
 // The computer strikes while the player keeps 60 % of its health or more.
 bool LightningStrikeGate(const Battle& b) {
   const Fighter& player = b[Side::Player].fighter;
-  return player.Health >= player.HealthMax * 0.6 && CommonGate(b, {.id = ActiveSkill::LightningStrike, .cost = 250});
+  return player.Health >= player.HealthMax * 0.6 &&
+         CommonGate(b, {.id = ActiveSkill::LightningStrike, .cost = kLightningStrike.cost});
 }
 
 }  // namespace

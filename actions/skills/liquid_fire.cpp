@@ -22,18 +22,18 @@ void LiquidFire(Battle& b, Side caster) {
   } else {
     b.Log({c, "化身双头龙对着", t, "射出一股液态火，每回合造成基于智力值的伤害，持续4回合。"});
   }
-  StoreCooldown(b, caster, ActiveSkill::LiquidFire, 7);
+  StoreCooldown(b, caster, ActiveSkill::LiquidFire, StoredCooldown(6));
   // Intended: the player's cast adds 5 rounds, the computer's sets them to 5.
   if (caster == Side::Player) {
     burning += 5;
   } else {
     burning = 5;
   }
-  SpendMana(b, caster, 50);
+  SpendMana(b, caster, kLiquidFire.cost);
 }
 
 bool LiquidFireGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::LiquidFire, .cost = 50, .minLevel = 3});
+  return CommonGate(b, {.id = ActiveSkill::LiquidFire, .cost = kLiquidFire.cost, .minLevel = 3});
 }
 
 }  // namespace

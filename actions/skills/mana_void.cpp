@@ -16,7 +16,7 @@ void ManaVoid(Battle& b, Side caster) {
   b.hit.Damage =
       Round((victim.MagicMax - victim.Magic) * AtLevel<double>(b, caster, ActiveSkill::ManaVoid, {1.1, 1.2, 1.3, 1.4}));
   AdjustDamage(b, caster);
-  StoreCooldown(b, caster, ActiveSkill::ManaVoid, 6);
+  StoreCooldown(b, caster, ActiveSkill::ManaVoid, StoredCooldown(5));
   const auto& [label, c, t, d] = HitWords(b, caster);
   if (CastText(b, caster, 2, 1) == 1) {
     b.Log(
@@ -25,7 +25,7 @@ void ManaVoid(Battle& b, Side caster) {
     b.Log({label, c, "是如此痛恨敌人使用魔法，", t, "使用过的魔法，就是他要扣掉的生命值！", c, "轻吟咒语，瞬间对敌造成",
            d, "点伤害。"});
   }
-  PayInPlace(b, caster, 350);
+  PayInPlace(b, caster, kManaVoid.cost);
   DealSkillHit(b, caster);
 }
 
@@ -33,7 +33,7 @@ void ManaVoid(Battle& b, Side caster) {
 bool ManaVoidGate(const Battle& b) {
   const Fighter& player = b[Side::Player].fighter;
   return player.MagicMax - player.Magic >= Int(player.MagicMax * 0.6) &&
-         CommonGate(b, {.id = ActiveSkill::ManaVoid, .cost = 350});
+         CommonGate(b, {.id = ActiveSkill::ManaVoid, .cost = kManaVoid.cost});
 }
 
 }  // namespace

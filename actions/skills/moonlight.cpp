@@ -14,7 +14,7 @@ void Moonlight(Battle& b, Side caster) {
   CastSound(b, caster, ActiveSkill::Moonlight);
   b.hit.Damage = BaseDamage(b[caster].fighter.Attack * AtLevel<int>(b, caster, ActiveSkill::Moonlight, {3, 4, 5, 6}));
   AdjustDamage(b, caster);
-  StoreCooldown(b, caster, ActiveSkill::Moonlight, 4);
+  StoreCooldown(b, caster, ActiveSkill::Moonlight, StoredCooldown(3));
   const auto& [label, c, t, d] = HitWords(b, caster);
   switch (CastText(b, caster, 2, 0)) {
     case 1:
@@ -29,12 +29,12 @@ void Moonlight(Battle& b, Side caster) {
   }
   b[target].status[StunTurns] += 1 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, target, StunTurns, 1);
-  PayInPlace(b, caster, 250);
+  PayInPlace(b, caster, kMoonlight.cost);
   DealSkillHit(b, caster);
 }
 
 bool MoonlightGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::Moonlight, .cost = 250, .reserve = 0.4});
+  return CommonGate(b, {.id = ActiveSkill::Moonlight, .cost = kMoonlight.cost, .reserve = 0.4});
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ void NatureAid(Battle& b, Side caster) {
   b.Log({b.Name(caster), kLine[Index(caster)]});
   b[caster].status[NatureAidTurns] += 4;
   Multicast(b, caster, caster, NatureAidTurns, 3);
-  StoreCooldown(b, caster, ActiveSkill::NatureAid, 6);
-  SpendMana(b, caster, 250);
+  StoreCooldown(b, caster, ActiveSkill::NatureAid, StoredCooldown(5));
+  SpendMana(b, caster, kNatureAid.cost);
 }
 
 bool NatureAidGate(const Battle& b) {
-  return HealthAtMost(b, Side::Computer, 0.7) && CommonGate(b, {.id = ActiveSkill::NatureAid, .cost = 250});
+  return HealthAtMost(b, Side::Computer, 0.7) && CommonGate(b, {.id = ActiveSkill::NatureAid, .cost = kNatureAid.cost});
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void PoisonNova(Battle& b, Side caster) {
   b.hit.Damage = BaseDamage(
       Round(b[target].fighter.Health * AtLevel<double>(b, caster, ActiveSkill::PoisonNova, {0.03, 0.04, 0.05, 0.06})));
   AdjustDamage(b, caster);
-  StoreCooldown(b, caster, ActiveSkill::PoisonNova, 8);
+  StoreCooldown(b, caster, ActiveSkill::PoisonNova, StoredCooldown(7));
   const std::string_view rate = AtLevel<std::string_view>(b, caster, ActiveSkill::PoisonNova, {"3%", "4%", "5%", "6%"});
   const auto& [label, c, t, d] = HitWords(b, caster);
   if (caster == Side::Player) {
@@ -29,14 +29,15 @@ void PoisonNova(Battle& b, Side caster) {
     b.Log({label, c, "释放出剧毒之环，", t, "不幸中招，受到", d, "点伤害，且每回合损失", rate,
            "生命值上限的生命，持续3回合。"});
   }
-  PayInPlace(b, caster, 300);
+  PayInPlace(b, caster, kPoisonNova.cost);
   b[target].status[PoisonTurns] += 3 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, target, PoisonTurns, 3);
   DealSkillHit(b, caster);
 }
 
 bool PoisonNovaGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::PoisonNova, .cost = 300, .minLevel = 3}) && PlayerGhostShipDown(b);
+  return CommonGate(b, {.id = ActiveSkill::PoisonNova, .cost = kPoisonNova.cost, .minLevel = 3}) &&
+         PlayerGhostShipDown(b);
 }
 
 }  // namespace

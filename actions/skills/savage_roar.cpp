@@ -23,11 +23,14 @@ void SavageRoar(Battle& b, Side caster) {
   }
   b[target].status[FearTurns] += 2 + OpponentFirstBonus(b, caster);
   Multicast(b, caster, target, FearTurns, 2);
-  StoreCooldown(b, caster, ActiveSkill::SavageRoar, AtLevel<int>(b, caster, ActiveSkill::SavageRoar, {7, 6, 6, 5}));
-  SpendMana(b, caster, 250);
+  StoreCooldown(b, caster, ActiveSkill::SavageRoar,
+                StoredCooldown(AtLevel<int>(b, caster, ActiveSkill::SavageRoar, {6, 5, 5, 4})));
+  SpendMana(b, caster, kSavageRoar.cost);
 }
 
-bool SavageRoarGate(const Battle& b) { return CommonGate(b, {.id = ActiveSkill::SavageRoar, .cost = 250}); }
+bool SavageRoarGate(const Battle& b) {
+  return CommonGate(b, {.id = ActiveSkill::SavageRoar, .cost = kSavageRoar.cost});
+}
 
 }  // namespace
 

@@ -21,20 +21,20 @@ void StaticStorm(Battle& b, Side caster) {
   } else {
     b.Log({c, "默念咒语，一场风暴在", t, "周围形成，每回合造成伤害且伤害加深10%。"});
   }
-  StoreCooldown(b, caster, ActiveSkill::StaticStorm, 9);
+  StoreCooldown(b, caster, ActiveSkill::StaticStorm, StoredCooldown(8));
   FighterStatus& target = b[Foe(caster)].status;
   target[StaticStormTurns] = 4;  // set, not added to
   target[SilenceTurns] += 3 + OpponentFirstBonus(b, caster);
   // The player pays through SpendMana, the computer in place.
   if (caster == Side::Player) {
-    SpendMana(b, caster, 350);
+    SpendMana(b, caster, kStaticStorm.cost);
   } else {
-    PayInPlace(b, caster, 350);
+    PayInPlace(b, caster, kStaticStorm.cost);
   }
 }
 
 bool StaticStormGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::StaticStorm, .cost = 350, .minLevel = 3});
+  return CommonGate(b, {.id = ActiveSkill::StaticStorm, .cost = kStaticStorm.cost, .minLevel = 3});
 }
 
 }  // namespace

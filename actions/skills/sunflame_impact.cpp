@@ -32,14 +32,15 @@ void SunflameImpact(Battle& b, Side caster) {
              "点巨额伤害且永久降低其暴击率1点。"});
       break;
   }
-  StoreCooldown(b, caster, ActiveSkill::SunflameImpact, 6);
-  PayInPlace(b, caster, 250);
+  StoreCooldown(b, caster, ActiveSkill::SunflameImpact, StoredCooldown(5));
+  PayInPlace(b, caster, kSunflameImpact.cost);
   DealSkillHit(b, caster);
 }
 
 // The computer needs level 2 and casts it enraged too.
 bool SunflameImpactGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::SunflameImpact, .cost = 250, .minLevel = 2, .testsEnrage = false});
+  return CommonGate(
+      b, {.id = ActiveSkill::SunflameImpact, .cost = kSunflameImpact.cost, .minLevel = 2, .testsEnrage = false});
 }
 
 }  // namespace

@@ -29,11 +29,12 @@ void TimeReversal(Battle& b, Side caster) {
   const TimeReversalOrder& order = kOrders[Index(caster)];
   Combatant& c = b[caster];
   Fighter& f = c.fighter;
-  if (order.paysFirst) SpendMana(b, caster, 300);
+  if (order.paysFirst) SpendMana(b, caster, kTimeReversal.cost);
   CastSound(b, caster, ActiveSkill::TimeReversal);
   CleanseDebuffs(c.status);
-  StoreCooldown(b, caster, ActiveSkill::TimeReversal, AtLevel<int>(b, caster, ActiveSkill::TimeReversal, {8, 7, 6, 5}));
-  if (!order.paysFirst) PayInPlace(b, caster, 300);
+  StoreCooldown(b, caster, ActiveSkill::TimeReversal,
+                StoredCooldown(AtLevel<int>(b, caster, ActiveSkill::TimeReversal, {7, 6, 5, 4})));
+  if (!order.paysFirst) PayInPlace(b, caster, kTimeReversal.cost);
   const long long bonus = f.Agility * 20;
   const auto logLine = [&] { b.Log({b.Name(caster), order.line, Decimal(bonus), "点生命。"}); };
   if (order.logsBeforeHealth) logLine();
@@ -48,7 +49,8 @@ void TimeReversal(Battle& b, Side caster) {
 bool TimeReversalGate(const Battle& b) {
   const Fighter& c = b[Side::Computer].fighter;
   return c.HealthAtPrevRoundStart - c.Health >= 1300 &&
-         CommonGate(b, {.id = ActiveSkill::TimeReversal, .cost = 300, .minLevel = 2}) && b.turn.RoundNumber >= 3;
+         CommonGate(b, {.id = ActiveSkill::TimeReversal, .cost = kTimeReversal.cost, .minLevel = 2}) &&
+         b.turn.RoundNumber >= 3;
 }
 
 }  // namespace

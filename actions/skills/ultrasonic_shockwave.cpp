@@ -20,13 +20,14 @@ void UltrasonicShockwave(Battle& b, Side caster) {
   } else {
     b.Log({label, c, "用现代设备向", t, "释放出一道超强声波，造成", d, "点巨额伤害。"});
   }
-  PayInPlace(b, caster, 250);
-  StoreCooldown(b, caster, ActiveSkill::UltrasonicShockwave, 7);
+  PayInPlace(b, caster, kUltrasonicShockwave.cost);
+  StoreCooldown(b, caster, ActiveSkill::UltrasonicShockwave, StoredCooldown(6));
   DealSkillHit(b, caster);
 }
 
 bool UltrasonicShockwaveGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::UltrasonicShockwave, .cost = 250, .minLevel = 3}) && PlayerGhostShipDown(b);
+  return CommonGate(b, {.id = ActiveSkill::UltrasonicShockwave, .cost = kUltrasonicShockwave.cost, .minLevel = 3}) &&
+         PlayerGhostShipDown(b);
 }
 
 }  // namespace

@@ -20,16 +20,16 @@ void WalrusPunch(Battle& b, Side caster) {
   } else {
     b.Log({c, "的拳头已经巨大化完成！", t, "吓得瘫坐在地。"});
   }
-  StoreCooldown(b, caster, ActiveSkill::WalrusPunch, 8);
+  StoreCooldown(b, caster, ActiveSkill::WalrusPunch, StoredCooldown(7));
   b[caster].status[WalrusPunchReady] += 1;
   // Intended: the cast is silent on both sides; the computer has no cast sound
   // and the player's action plays none.
   if (caster == Side::Player) b.hit.PlayerActionSoundOn = false;
-  SpendMana(b, caster, 300);
+  SpendMana(b, caster, kWalrusPunch.cost);
 }
 
 bool WalrusPunchGate(const Battle& b) {
-  return CommonGate(b, {.id = ActiveSkill::WalrusPunch, .cost = 300}) && PlayerGhostShipDown(b);
+  return CommonGate(b, {.id = ActiveSkill::WalrusPunch, .cost = kWalrusPunch.cost}) && PlayerGhostShipDown(b);
 }
 
 }  // namespace

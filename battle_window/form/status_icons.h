@@ -22,29 +22,26 @@ struct StatusIconList {
   std::array<StatusId, kStatusSlots> Statuses{};       // the status shown in slot k
 };
 
-// The forty checks in their fixed order. It is not the order of the counters:
-// BloodlustStacks comes third, and BarrierRegenCount is never shown.
-// clang-format off
-inline constexpr auto kStatusIconChecks = std::to_array<StatusId>({
-    StunTurns, SilenceTurns, BloodlustStacks, ArmorCorrodeTurns, ChemicalRageTurns,
-    GhostShipTurns, HexTurns, BlindTurns, FrozenTurns, FalsePromiseTurns,
-    NatureAidTurns, GuardianAngelTurns, GodStrengthTurns, PoisonTurns, LastRallyTurns,
-    FrostCurseTurns, IgniteTurns, DarkShieldTurns, WalrusPunchReady, WalrusAttackDownTurns,
-    AssaultTurns, FearTurns, ChakraTurns, EnrageTurns, OverloadTurns,
-    MistCurseStacks, RebirthCharges, MightyBlowCharge, BarrierLayers, ReactiveArmorLayers,
-    BattleSpiritTurns, GrowStacks, TotemCharge, DrunkenFistCharge, BerserkerStacks,
-    FireShieldAmount, LiquidFireTurns, TimeLockTurns, VoodooActive, StaticStormTurns,
-});
-// clang-format on
+// The checks of the icon rows: every status with an icon, ordered by
+// kStatusRows' iconOrder column.
+inline constexpr auto kStatusIconChecks = [] {
+  constexpr auto kCount = static_cast<std::size_t>(
+      std::count_if(kStatusRows.begin(), kStatusRows.end(), [](const StatusRow& r) { return r.iconOrder > 0; }));
+  std::array<StatusId, kCount> checks{};
+  for (const StatusRow& r : kStatusRows) {
+    if (r.iconOrder > 0) checks.at(r.iconOrder - 1) = r.id;  // an order past the count stops the compile here
+  }
+  return checks;
+}();
 static_assert(
     [] {
-      for (const StatusRow& row : kStatusRows) {
-        const auto checks = std::count(kStatusIconChecks.begin(), kStatusIconChecks.end(), row.id);
-        if (checks != (row.iconKey.empty() ? 0 : 1)) return false;
+      for (const StatusRow& r : kStatusRows) {
+        if (r.iconKey.empty() != (r.iconOrder == 0)) return false;
+        if (r.iconOrder > 0 && kStatusIconChecks[r.iconOrder - 1] != r.id) return false;
       }
       return true;
     }(),
-    "kStatusIconChecks must list every status that has an icon key exactly once, and no other");
+    "every status with an icon key, and no other, must have a place of its own in the icon order");
 
 // Every counter above 0, in check order, into the first free slot; a status
 // that finds all seven slots taken is not shown.
