@@ -5,15 +5,17 @@
 #include "battle_window/qt_window_port.h"
 #include "platform/core/random.h"
 #include "platform/core/timer.h"
+#include "platform/qt/program_folder.h"
 #include "rules/battle.h"
 #include "start_window/login_window.h"
 
 namespace qf {
 
 // Made after the application object; the engine and the random source outlive it.
+// The pictures and sounds are looked for in `programFolder`.
 class Game {
  public:
-  Game(TimerEngine& engine, Random& rng);
+  Game(TimerEngine& engine, Random& rng, const QString& programFolder = ProgramFolder());
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
