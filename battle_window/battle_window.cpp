@@ -82,7 +82,7 @@ void BattleWindow::ShowLabel(LabelId id, const LabelState& state) {
 }
 
 void BattleWindow::SetBackground(const QString& path) {
-  const QImage picture = ReadPicture(path);
+  const QImage picture = ReadPicture(path, kDisplayRect.size());
   if (!picture.isNull()) MakeBase(picture);
 }
 

@@ -32,9 +32,10 @@ class BattleWindow final : public QWidget {
   void ShowLabel(LabelId id, const LabelState& state);
   CaptionLabel& Label(LabelId id);
 
-  // The window's picture (Main.Picture), under all that the redraw draws. A
-  // file that cannot be read keeps the picture there was (black at first). The
-  // picture is not kept once the frame is drawn over it.
+  // The window's picture (Main.Picture), under all that the redraw draws,
+  // stretched to the window when it is larger. A file that cannot be read keeps
+  // the picture there was (black at first). The picture is not kept once the
+  // frame is drawn over it.
   void SetBackground(const QString& path);
   // The surface that the redraw draws on and the window shows. Whoever paints
   // on it makes the next redraw draw everything anew.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "battle_window/form/status_icons.h"
+#include "battle_window/picture_boxes.h"
 #include "graphics/paint_png.h"
 #include "platform/core/event_log.h"
 #include "platform/qt/message_box.h"
@@ -52,18 +53,19 @@ FolderCheck CheckGameFolders(const QString& programFolder) {
 
   if (!missingFolder("Pic", "战斗画面将没有图片。")) {
     std::vector<std::string> unreadable;
-    // The backgrounds and the frame are read again when a battle starts; the
-    // display's other pictures are kept for it.
-    const auto look = [&](const std::string& picture, QImage (*read)(const QString&)) {
+    // The backgrounds, the help picture and the frame are read again where they
+    // are drawn; the display's other pictures are kept for it.
+    const auto look = [&](const std::string& picture, QImage (*read)(const QString&, QSize)) {
       const QString path = folder.filePath(QString::fromStdString(picture));
       if (!QFileInfo::exists(path)) {
         check.eventLines.push_back("Missing picture " + path.toStdString());
-      } else if (!read(path).isNull()) {
+      } else if (!read(path, PictureBox(picture)).isNull()) {
         return;
       }
       unreadable.push_back(picture);
     };
     for (const BackgroundChoice& c : kBackgroundChoices) look(Text(c.file), ReadPicture);
+    look(Text(kHelpPicture), ReadPicture);
     for (const std::string& picture : HudPictures()) look(picture, picture == kHudFrame ? ReadPicture : DecodedPicture);
     if (!unreadable.empty()) {
       lines.push_back("以下图片无法读取，战斗画面将缺少它们：");

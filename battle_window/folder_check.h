@@ -18,10 +18,11 @@ struct FolderCheck {
 // frame, the bars, the overlays and every skill, passive and status icon.
 std::vector<std::string> HudPictures();
 
-// Looks for both folders and reads once each picture of the display and each
-// battle background. A picture that is there
-// but cannot be read is named in the notice, and its event-log line is the
-// picture reader's own (see SetPictureReport).
+// Looks for both folders and reads once each picture of the display, each
+// battle background and the help picture, each at the size of its box. A
+// picture that is there but cannot be read (not a regular file, neither PNG nor
+// JPEG, too large or broken) is named in the notice, and its event-log line is
+// the picture reader's own (see SetPictureReport).
 FolderCheck CheckGameFolders(const QString& programFolder);
 
 // The check at start-up: its lines to the system event log and its notice in a

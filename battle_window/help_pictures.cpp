@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "platform/qt/png_or_jpeg.h"
+#include "graphics/paint_png.h"
 
 namespace qf {
 
@@ -54,9 +54,7 @@ void DoAlphablend(const QImage& source, QImage& destination, int alpha) {
 void HelpPictures::TakeSnapshot(const QImage& display, const QString& helpPath) {
   pic1_ = Fitted(display);
   pic2_ = pic1_;
-  QImage help = DecodePngOrJpeg(helpPath);
-  help.setDevicePixelRatio(1.0);
-  blackBack_ = Fitted(help);
+  blackBack_ = Fitted(ReadPicture(helpPath, QSize(kWidth, kHeight)));
 }
 
 void HelpPictures::FadeInStep(int alpha) {

@@ -11,8 +11,9 @@ namespace qf {
 class HelpPictures {
  public:
   // The display into Pic1 and Pic2, and the help picture from `helpPath` into
-  // BlackBack. A help picture that cannot be read leaves BlackBack black, so
-  // that the overlay still fades and closes.
+  // BlackBack (stretched to it when larger). A help picture that cannot be read
+  // leaves BlackBack black, so that the overlay still fades and closes; it is
+  // reported once, as every picture that cannot be read (ReadPicture).
   void TakeSnapshot(const QImage& display, const QString& helpPath);
   // One more blend of the help picture over the working picture, with the
   // constant alpha/255 (0 to 255).

@@ -5,6 +5,7 @@
 #include "battle_window/form/hud_texts.h"
 #include "battle_window/form/skill_slots.h"
 #include "battle_window/form/status_icons.h"
+#include "battle_window/picture_boxes.h"
 #include "battle_window/status_bars.h"
 #include "graphics/paint_png.h"
 #include "rules/asset_names.h"
@@ -62,26 +63,30 @@ void PlaceBar(DisplayList& list, int slot, StretchedPictures& stretched, const Q
 
 HudRedraw::HudRedraw(const QString& programFolder)
     : programFolder_(programFolder),
-      healthBar_(DecodedPicture(PicturePath(kHealthBarPicture))),
-      magicBar_(DecodedPicture(PicturePath(kMagicBarPicture))),
-      select_{PicturePath(kSelectFrame), {}},
-      cooldown_{PicturePath(kCooldownOverlay), {}},
-      silence_{PicturePath(kSilenceOverlay), {}} {
-  for (int id = 0; id < kSkillIds; ++id) skillIcons_[id].path = PicturePath(SkillIconPath(id));
-  for (int id = 0; id < kPassiveIds; ++id) passiveIcons_[id].path = PicturePath(PassiveIconPath(id));
+      healthBar_(DecodedPicture(PicturePath(kHealthBarPicture), PictureBox(kHealthBarPicture))),
+      magicBar_(DecodedPicture(PicturePath(kMagicBarPicture), PictureBox(kMagicBarPicture))),
+      select_(PictureOf(kSelectFrame)),
+      cooldown_(PictureOf(kCooldownOverlay)),
+      silence_(PictureOf(kSilenceOverlay)) {
+  for (int id = 0; id < kSkillIds; ++id) skillIcons_[id] = PictureOf(SkillIconPath(id));
+  for (int id = 0; id < kPassiveIds; ++id) passiveIcons_[id] = PictureOf(PassiveIconPath(id));
   for (int id = 0; id < kStatusCount; ++id) {
-    statusIcons_[id].path = PicturePath(StatusIconPath(StatusIconKey(static_cast<StatusId>(id))));
+    statusIcons_[id] = PictureOf(StatusIconPath(StatusIconKey(static_cast<StatusId>(id))));
   }
 }
 
 const QImage& HudRedraw::Picture::Get() {
-  if (image.isNull()) image = DecodedPicture(path);
+  if (image.isNull()) image = DecodedPicture(path, box);
   return image;
 }
 
 QString HudRedraw::PicturePath(std::string_view relative) const { return programFolder_ + '/' + FromUtf8(relative); }
 
-QImage HudRedraw::Frame() const { return ReadPicture(PicturePath(kHudFrame)); }
+HudRedraw::Picture HudRedraw::PictureOf(std::string_view relative) const {
+  return {PicturePath(relative), PictureBox(relative), {}};
+}
+
+QImage HudRedraw::Frame() const { return ReadPicture(PicturePath(kHudFrame), PictureBox(kHudFrame)); }
 
 void HudRedraw::Compose(Battle& b, DisplayList& list) {
   ComposeBars(b, list);

@@ -27,7 +27,8 @@ class HudRedraw {
 
   // The frame of the display, "Pic/State.png", drawn over the window's picture
   // before everything else; null while it cannot be read. Read anew, not kept:
-  // it is needed only when the window's picture changes.
+  // it is needed only when the window's picture changes. Every picture is kept
+  // at most at the size of its box (PictureBox).
   QImage Frame() const;
   // Everything over the frame, appended to `list` in painting order: the bars,
   // the attack icon, the texts, the skill slots with their overlays, the
@@ -38,15 +39,17 @@ class HudRedraw {
   void Forget();
 
  private:
-  // A picture of the display: its file, and what it holds once it could be
-  // read (until then it is asked for at each use).
+  // A picture of the display: its file and box, and what it holds once it
+  // could be read (until then it is asked for at each use).
   struct Picture {
     QString path;
+    QSize box;
     QImage image;
     const QImage& Get();
   };
 
   QString PicturePath(std::string_view relative) const;
+  Picture PictureOf(std::string_view relative) const;
   void ComposeBars(Battle& b, DisplayList& list);
   void ComposeTexts(Battle& b, DisplayList& list);
   void ComposeSkillSlots(Battle& b, DisplayList& list);

@@ -39,14 +39,14 @@ QHash<QString, FileStamp>& Failures() {
 
 // Guards against reading a broken file again at every redraw: a failure is
 // remembered until the file changes, and reported once.
-QImage Read(const QString& path) {
+QImage Read(const QString& path, QSize box) {
   QHash<QString, FileStamp>& failures = Failures();
   const auto failed = failures.constFind(path);
   if (failed != failures.constEnd()) {
     if (StampOf(path) == *failed) return {};
     failures.erase(failed);
   }
-  QImage image = DecodePngOrJpeg(path);
+  QImage image = DecodePngOrJpeg(path, box);
   if (!image.isNull()) {
     image.setDevicePixelRatio(1.0);
     return image;
@@ -66,11 +66,11 @@ QImage Read(const QString& path) {
 
 }  // namespace
 
-QImage DecodedPicture(const QString& path) {
+QImage DecodedPicture(const QString& path, QSize box) {
   static QHash<QString, QImage> pictures;
   const auto it = pictures.constFind(path);
   if (it != pictures.constEnd()) return *it;
-  QImage image = Read(path);
+  QImage image = Read(path, box);
   if (image.isNull()) return image;
   // Kept in the form that painting blends fastest; the pixels drawn are the same.
   if (image.hasAlphaChannel()) image.convertTo(QImage::Format_ARGB32_Premultiplied);
@@ -78,7 +78,7 @@ QImage DecodedPicture(const QString& path) {
   return image;
 }
 
-QImage ReadPicture(const QString& path) { return Read(path); }
+QImage ReadPicture(const QString& path, QSize box) { return Read(path, box); }
 
 void SetPictureReport(std::function<void(std::string_view line)> report) { Report() = std::move(report); }
 

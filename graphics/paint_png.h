@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 class QPainter;
@@ -19,16 +20,19 @@ namespace qf {
 void PaintPng(const QString& path, QPainter& painter, int x, int y);
 
 // The picture file as decoded once and kept for the program's run (a shared
-// copy); a null image when it cannot be read.
-QImage DecodedPicture(const QString& path);
-// The picture file read anew and not kept (a battle's background); a null image
-// when it cannot be read.
-QImage ReadPicture(const QString& path);
+// copy); a null image when it cannot be read. A picture wider or higher than a
+// valid `box` is kept stretched to the box, as decoded the first time.
+QImage DecodedPicture(const QString& path, QSize box = QSize());
+// The picture file read anew and not kept (a battle's background), stretched
+// to a valid `box` when it is larger; a null image when it cannot be read.
+QImage ReadPicture(const QString& path, QSize box = QSize());
 
-// Both remember a file that cannot be read, missing or undecodable, and do not
-// read it again until its size or modification time changes. A file that is
-// there but cannot be decoded is reported once, as one line naming it, to the
-// system event log or where SetPictureReport sends it (empty: the event log).
+// Both read only what DecodePngOrJpeg reads: a regular file of a PNG or a JPEG
+// of at most kMaxPicturePixels. They remember a file that cannot be read,
+// missing or not, and do not read it again until its size or modification time
+// changes. A file that is there (a FIFO and a folder too) but cannot be read is
+// reported once, as one line naming it, to the system event log or where
+// SetPictureReport sends it (empty: the event log).
 void SetPictureReport(std::function<void(std::string_view line)> report);
 
 }  // namespace qf

@@ -63,8 +63,12 @@ QFont Font(const char* family, int pixelSize, bool bold = false) {
   return font;
 }
 
-QImage Resource(std::string_view path) {
-  return DecodePngOrJpeg(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+// The window's picture: drawn from the top-left corner, kept at most at its
+// design size.
+constexpr QSize kPictureBox(800, 500);
+
+QImage Resource(std::string_view path, QSize box = QSize()) {
+  return DecodePngOrJpeg(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), box);
 }
 
 // A plaque's place: centred on its label.
@@ -90,7 +94,8 @@ LoginWindow::LoginWindow(TimerEngine& engine, QWidget* parent)
       Timer2(engine, "Login.Timer2", 500) {
   // The picture is decoded beside the making of the controls, whose fonts take
   // as long to load: the window shows sooner.
-  std::future<QImage> picture = std::async(std::launch::async, [] { return Resource(kStartPictureResource); });
+  std::future<QImage> picture =
+      std::async(std::launch::async, [] { return Resource(kStartPictureResource, kPictureBox); });
   setWindowTitle(QStringLiteral("Login"));
   resize(kWidth, kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,26 +1,64 @@
 #include "platform/qt/png_or_jpeg.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include <QFile>
 #include <QImageReader>
 
 namespace qf {
 
 namespace {
 
-// Only the format's own reader: no other plugin is asked.
-QImage ReadAs(const QString& path, const char* format) {
-  QImageReader reader(path, format);
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
+// Room for the widest pixels Qt decodes into (eight bytes, 16 bits a channel)
+// at the most pixels a picture may have.
+constexpr int kAllocationLimitMiB = static_cast<int>(kMaxPicturePixels * 8 / (1024 * 1024));
+
+// The file opened for reading when it is a regular file. Guards against a FIFO
+// in a picture's place, which a plain open would wait on for a writer: the file
+// is opened without waiting and looked at before anything is read.
+std::unique_ptr<QFile> OpenRegularFile(const QString& path) {
+  auto file = std::make_unique<QFile>(path);
+  if (path.startsWith(QLatin1Char(':'))) {  // a Qt resource, built into the program
+    return file->open(QIODevice::ReadOnly) ? std::move(file) : nullptr;
+  }
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+      !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return file;
+}
+
+// The reader's format for the file's first bytes; null for neither format.
+const char* FormatOf(QIODevice& file) {
+  const QByteArray head = file.peek(8);
+  if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+  if (head.startsWith("\xff\xd8\xff")) return "jpeg";
+  return nullptr;
 }
 
 }  // namespace
 
-QImage DecodePngOrJpeg(const QString& path) {
-  const bool jpeg = path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ||
-                    path.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
-  QImage picture = ReadAs(path, jpeg ? "jpeg" : "png");
-  if (picture.isNull()) picture = ReadAs(path, jpeg ? "png" : "jpeg");
-  return picture;
+QImage DecodePngOrJpeg(const QString& path, QSize box) {
+  const std::unique_ptr<QFile> file = OpenRegularFile(path);
+  if (!file) return {};
+  const char* format = FormatOf(*file);
+  if (!format) return {};
+  // Only the format's own reader: no other plugin is asked.
+  QImageReader reader(file.get(), format);
+  reader.setAutoDetectImageFormat(false);
+  reader.setAllocationLimit(kAllocationLimitMiB);
+  const QSize size = reader.size();
+  if (!size.isValid() || qint64{size.width()} * size.height() > kMaxPicturePixels) return {};
+  if (box.isValid() && (size.width() > box.width() || size.height() > box.height())) reader.setScaledSize(box);
+  return reader.read();
 }
 
 }  // namespace qf

@@ -7,12 +7,15 @@
 
 #include <random>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/core/virtual_clock.h"
 #include "platform/qt/program_folder.h"
@@ -55,8 +58,11 @@ void OversizedIconsMemory(benchmark::State& state) {
     test::SeededRandom rng(7);
     std::mt19937 gen(7);
     Game game(clock, rng, folder.path());
+    game.Login().Controls().Check1->setChecked(true);  // no sounds: only the pictures' memory
     game.Login().show();
-    QCoreApplication::processEvents();  // the start-up check
+    QEventLoop loop;  // until the start-up check, started once the loop runs, has run
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
     state.counters["rss_start_MB"] = test::ResidentMegabytes();
     test::PlayBattle(game, clock, gen);
     state.counters["rss_battle_MB"] = test::ResidentMegabytes();
