@@ -132,6 +132,12 @@ LoginWindow::LoginWindow(TimerEngine& engine, QWidget* parent)
   c_.Check1 = new QCheckBox(this);
   c_.Check1->move(8, 474);
   c_.Check1->resize(c_.Check1->sizeHint());  // the design's 11 × 13 would clip the box
+  // Guards against keys that change the choices by accident: neither takes
+  // the focus but from a click, so that a name box disabled by a right press,
+  // or closed, hands its focus to none of them, and keys typed meanwhile change
+  // nothing.
+  c_.Combo1->setFocusPolicy(Qt::ClickFocus);
+  c_.Check1->setFocusPolicy(Qt::ClickFocus);
 
   c_.Label6->onClick = [this] {
     if (onStart) onStart();

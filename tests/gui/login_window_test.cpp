@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -173,6 +174,32 @@ TEST_F(Login, TheOpenNameBoxHasTheFocusAgainWhenARightPressGivesItBack) {
     EXPECT_EQ(box->text(), QStringLiteral("王"));
     QTest::keyClick(box, Qt::Key_Return);
   }
+}
+
+TEST_F(Login, KeysTypedWhileARightPressHoldsTheNameBoxChangeNothing) {
+  for (const Side side : kSides) {
+    SCOPED_TRACE(side == Side::Player ? "player" : "computer");
+    NameEdit* box = c.NameBox(side);
+    Click(c.NameLabel(side));
+    QTest::mouseClick(box, Qt::RightButton);
+    // As the keyboard sends them: to whatever holds the focus.
+    for (const Qt::Key key :
+         {Qt::Key_Down, Qt::Key_End, Qt::Key_Z, Qt::Key_Space, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Space}) {
+      QTest::keyClick(w.windowHandle(), key);
+    }
+    EXPECT_EQ(c.Combo1->currentIndex(), 0);
+    EXPECT_FALSE(c.Combo1->view()->isVisible());  // its list never opened
+    EXPECT_FALSE(c.Check1->isChecked());
+    clock.Advance(500);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+  // Picked by the player from the list, the background changes.
+  QTest::mouseClick(c.Combo1, Qt::LeftButton);
+  ASSERT_TRUE(c.Combo1->view()->isVisible());
+  QTest::keyClick(c.Combo1->view(), Qt::Key_Down);
+  QTest::keyClick(c.Combo1->view(), Qt::Key_Return);
+  EXPECT_EQ(c.Combo1->currentIndex(), 1);
 }
 
 TEST_F(Login, TheSoundSwitchTheBackgroundListAndTheHoverColours) {
