@@ -1,8 +1,14 @@
 #include "platform/qt/fonts.h"
 
+#include <string>
+
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
+
+#include "platform/core/event_log.h"
+#include "platform/qt/message_box.h"
 
 namespace qf {
 
@@ -37,6 +43,28 @@ void InstallFontSubstitutes() {
 bool HasKaiTiFont() {
   const QStringList families = QFontDatabase::families();
   return families.contains(QString::fromUtf8(kKaiFace)) || families.contains(QStringLiteral("楷体"));
+}
+
+bool FacesDrawText(const QString& text) {
+  const QList<uint> characters = text.toUcs4();
+  for (const Substitute& s : kSubstitutes) {
+    const QFontMetrics metrics{QFont(FontFamily(s.windowsName))};
+    for (const uint character : characters) {
+      if (!QChar::isSpace(character) && !metrics.inFontUcs4(character)) return false;
+    }
+  }
+  return true;
+}
+
+void ReportMissingChineseFont(const QString& text) {
+  if (FacesDrawText(text)) return;
+  const std::string packages = kFontPackages;
+  LogSystemEvent("No font with Chinese characters: the game's texts show as boxes; install " + packages);
+  ShowMessageBox({"找不到含中文字符的字体，游戏的文字将显示为方框。请安装字体：\n" + packages +
+                      "\n\nNo font with Chinese characters was found: the game's texts show as boxes.\n"
+                      "Install the fonts with:\nsudo apt-get install " +
+                      packages,
+                  "提示", MessageIcon::Information, MessageButtons::Ok});
 }
 
 }  // namespace qf

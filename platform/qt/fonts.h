@@ -25,4 +25,19 @@ QString FontFamily(const char* windowsName);
 // A font for "楷体" is installed: the Kai face, or a font of that very name.
 bool HasKaiTiFont();
 
+// The Debian packages of the three faces, which the set-up installs.
+inline constexpr char kFontPackages[] = "fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei";
+
+// Every face that the windows ask for (each Windows name above, as mapped)
+// draws every character of `text` but the spaces, itself or through a font that
+// Qt falls back on. False without a font that has the text's Chinese
+// characters: Qt then draws them as boxes.
+bool FacesDrawText(const QString& text);
+
+// At the start: unless the faces draw `text`, one line to the system event log
+// and one notice titled "提示" that name kFontPackages, in Chinese and in
+// English (which a font without Chinese characters still draws); the game then
+// goes on.
+void ReportMissingChineseFont(const QString& text);
+
 }  // namespace qf

@@ -2,12 +2,14 @@
 // as child processes.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/qt/fonts.h"
 #include "tests/support/wav_bytes.h"
 
 namespace qf {
@@ -118,6 +120,65 @@ TEST(GameProcess, TheStartWindowShowsWithoutTheAudioLibrariesOrOtherImageFormats
     if (line.contains("/imageformats/")) {
       EXPECT_TRUE(line.contains("/libqjpeg")) << line.toStdString();
     }
+  }
+}
+
+// A fontconfig configuration with only these font folders, in `folder`.
+QString FontConfiguration(const QTemporaryDir& folder, const QStringList& fontFolders) {
+  QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n");
+  for (const QString& fonts : fontFolders) xml += "<dir>" + fonts + "</dir>\n";
+  xml += "<cachedir>" + folder.filePath("cache") + "</cachedir>\n</fontconfig>\n";
+  const QString path = folder.filePath("fonts.conf");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(xml.toUtf8()) < 0) return {};
+  return path;
+}
+
+TEST(GameProcess, WithoutAFontForChineseTheStartNamesThePackagesOnceAndGoesOn) {
+  const QStringList packages = QString::fromLatin1(kFontPackages).split(' ');
+  QFile setup(QStringLiteral(QF_SETUP_SCRIPT));
+  ASSERT_TRUE(setup.open(QIODevice::ReadOnly));
+  const QString setupScript = QString::fromUtf8(setup.readAll());
+  for (const QString& package : packages) EXPECT_TRUE(setupScript.contains(" " + package)) << package.toStdString();
+
+  const QString latin = QStringLiteral("/usr/share/fonts/truetype/dejavu");
+  struct Case {
+    const char* what;
+    bool ownConfiguration;
+    QStringList fontFolders;
+    bool notice;
+  };
+  const Case cases[] = {
+      {"an empty font configuration", true, {}, true},
+      {"Latin fonts only", true, {latin}, true},
+      {"the system's fonts", false, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.fontFolders.isEmpty() && !QDir(c.fontFolders.front()).exists()) {
+      std::printf("no %s here: case \"%s\" left out\n", qPrintable(c.fontFolders.front()), c.what);
+      continue;
+    }
+    QTemporaryDir folder;
+    QProcessEnvironment env = WithoutAWindowSystem();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (c.ownConfiguration) env.insert(QStringLiteral("FONTCONFIG_FILE"), FontConfiguration(folder, c.fontFolders));
+    const Finished f = RunToEnd(QStringLiteral(QF_START_NOTICES), {}, env);
+    ASSERT_TRUE(f.finished) << f.err.toStdString();
+    EXPECT_EQ(f.exitCode, 0);
+    int notices = 0, logged = 0;
+    for (const QByteArray& line : f.out.split('\n')) {
+      if (!line.startsWith("提示|")) continue;
+      ++notices;
+      for (const QString& package : packages) EXPECT_TRUE(line.contains(package.toUtf8())) << line.toStdString();
+    }
+    for (const QByteArray& line : f.err.split('\n')) {
+      if (!line.startsWith("No font with Chinese characters")) continue;
+      ++logged;
+      for (const QString& package : packages) EXPECT_TRUE(line.contains(package.toUtf8())) << line.toStdString();
+    }
+    EXPECT_EQ(notices, c.notice ? 1 : 0) << f.out.toStdString();
+    EXPECT_EQ(logged, c.notice ? 1 : 0) << f.err.toStdString();
   }
 }
 
