@@ -52,7 +52,9 @@ std::size_t Index(LabelId id) { return static_cast<std::size_t>(id); }
 BattleWindow::BattleWindow(const QString& programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       back_(kWidth, kHeight, QImage::Format_RGB32),
-      hud_(programFolder) {
+      hud_(programFolder),
+      painting_(*this,
+                [this](QPainter& painter) { painter.drawImage(QPoint(0, 0), overlay_.isNull() ? back_ : overlay_); }) {
   setFixedSize(kWidth, kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   back_.fill(Qt::black);
@@ -151,10 +153,7 @@ void BattleWindow::EndOverlay() {
   update();
 }
 
-void BattleWindow::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), overlay_.isNull() ? back_ : overlay_);
-}
+void BattleWindow::paintEvent(QPaintEvent* event) { painting_.Paint(*event); }
 
 void BattleWindow::mousePressEvent(QMouseEvent* event) {
   event->accept();

@@ -14,6 +14,7 @@
 #include "battle_window/caption_label.h"
 #include "battle_window/display_list.h"
 #include "battle_window/hud_redraw.h"
+#include "graphics/window_painting.h"
 #include "platform/qt/program_folder.h"
 #include "rules/battle.h"
 
@@ -83,6 +84,7 @@ class BattleWindow final : public QWidget {
   QImage overlay_;  // shown in place of back_ when not null
   HudRedraw hud_;
   std::array<CaptionLabel*, 6> labels_{};
+  WindowPainting painting_;
 };
 
 }  // namespace qf

@@ -234,8 +234,9 @@ void LoginWindow::Timer1_Timer() {
 
 void LoginWindow::Label8_Click() { c_.Check1->setChecked(!c_.Check1->isChecked()); }
 
-void LoginWindow::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+void LoginWindow::paintEvent(QPaintEvent* event) { painting_.Paint(*event); }
+
+void LoginWindow::PaintPicture(QPainter& painter) const {
   painter.fillRect(rect(), Qt::black);
   painter.drawImage(QPoint(0, 0), picture_);
   // A plaque that exists only for its text is not seen without it.

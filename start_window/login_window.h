@@ -10,6 +10,7 @@
 
 #include "battle_window/caption_label.h"
 #include "battle_window/qt_window_port.h"
+#include "graphics/window_painting.h"
 #include "platform/core/timer.h"
 #include "platform/qt/window_drag.h"
 #include "rules/side.h"
@@ -78,6 +79,8 @@ class LoginWindow final : public QWidget, public StartWindowLink {
   void Timer1_Timer();
   void Label8_Click();
   void Form_MouseDown(QPointF globalPress);
+  // What the window shows under its controls.
+  void PaintPicture(QPainter& painter) const;
 
   LoginControls c_;
   QImage picture_;  // the window's own 800 × 500 picture, built into the program
@@ -87,6 +90,7 @@ class LoginWindow final : public QWidget, public StartWindowLink {
   Timer Timer1;  // the roll-up at the end, every 10 ms
   Timer Timer2;  // gives the name boxes back 500 ms after a right press
   WindowDrag drag_{*this};
+  WindowPainting painting_{*this, [this](QPainter& painter) { PaintPicture(painter); }};
 };
 
 }  // namespace qf
