@@ -58,6 +58,12 @@ struct Login : ::testing::Test {
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &drop);
   }
+  // Opens the side's name box and presses the right button on it.
+  NameEdit* RightPressOpenBox(Side side) {
+    Click(c.NameLabel(side));
+    QTest::mouseClick(c.NameBox(side), Qt::RightButton);
+    return c.NameBox(side);
+  }
   void EnterName(Side side, const QString& name) {
     Click(c.NameLabel(side));
     c.NameBox(side)->clear();
@@ -164,9 +170,7 @@ TEST_F(Login, ARightPressDisablesTheNameBoxForHalfASecond) {
 TEST_F(Login, TheOpenNameBoxHasTheFocusAgainWhenARightPressGivesItBack) {
   for (const Side side : kSides) {
     SCOPED_TRACE(side == Side::Player ? "player" : "computer");
-    NameEdit* box = c.NameBox(side);
-    Click(c.NameLabel(side));
-    QTest::mouseClick(box, Qt::RightButton);
+    NameEdit* box = RightPressOpenBox(side);
     clock.Advance(500);
     ASSERT_TRUE(box->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), box);
@@ -179,9 +183,7 @@ TEST_F(Login, TheOpenNameBoxHasTheFocusAgainWhenARightPressGivesItBack) {
 TEST_F(Login, KeysTypedWhileARightPressHoldsTheNameBoxChangeNothing) {
   for (const Side side : kSides) {
     SCOPED_TRACE(side == Side::Player ? "player" : "computer");
-    NameEdit* box = c.NameBox(side);
-    Click(c.NameLabel(side));
-    QTest::mouseClick(box, Qt::RightButton);
+    NameEdit* box = RightPressOpenBox(side);
     // As the keyboard sends them: to whatever holds the focus.
     for (const Qt::Key key :
          {Qt::Key_Down, Qt::Key_End, Qt::Key_Z, Qt::Key_Space, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Space}) {

@@ -14,8 +14,10 @@
 
 #include "battle_window/form/clicks.h"
 #include "platform/core/virtual_clock.h"
+#include "platform/qt/program_folder.h"
 #include "start_window/game.h"
 #include "tests/support/drawn_duel.h"
+#include "tests/support/seeded_random.h"
 
 namespace qf::test {
 
@@ -46,6 +48,16 @@ struct NoticeCloser {
     timer.start(2);
   }
   QTimer timer;
+};
+
+// The game on a virtual clock with seeded random values, and a generator for
+// the player's choices, its start window not yet shown.
+struct SeededGame {
+  explicit SeededGame(const QString& programFolder = ProgramFolder()) : game(clock, rng, programFolder) {}
+  VirtualClock clock;
+  SeededRandom rng{7};
+  std::mt19937 gen{7};
+  Game game;
 };
 
 // Names of two to four common characters.

@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
-#include "platform/core/virtual_clock.h"
 #include "platform/qt/mixer_output.h"
 #include "platform/qt/program_folder.h"
 #include "platform/qt/qt_timer_engine.h"
@@ -38,15 +37,13 @@ void ThirtyBattlesMemory(benchmark::State& state) {
   if (!PicturesBuilt(state)) return;
   const test::NoticeCloser closer;  // the victories
   for (auto _ : state) {
-    VirtualClock clock;
-    test::SeededRandom rng(7);
-    std::mt19937 gen(7);
-    Game game(clock, rng);
+    test::SeededGame seeded;
+    Game& game = seeded.game;
     game.Login().show();
     QCoreApplication::processEvents();
     state.counters["rss_start_MB"] = test::ResidentMegabytes();
     for (int battle = 1; battle <= 30; ++battle) {
-      test::PlayBattle(game, clock, gen);
+      test::PlayBattle(game, seeded.clock, seeded.gen);
       if (battle == 1) state.counters["rss_battle1_MB"] = test::ResidentMegabytes();
     }
     state.counters["rss_battle30_MB"] = test::ResidentMegabytes();

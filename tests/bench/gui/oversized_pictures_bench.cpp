@@ -5,8 +5,6 @@
 // its peak.
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -17,11 +15,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "platform/core/virtual_clock.h"
 #include "platform/qt/program_folder.h"
 #include "start_window/game.h"
 #include "tests/support/played_battles.h"
-#include "tests/support/seeded_random.h"
 
 namespace qf {
 namespace {
@@ -54,17 +50,15 @@ void OversizedIconsMemory(benchmark::State& state) {
   }
   const test::NoticeCloser closer;  // the victory
   for (auto _ : state) {
-    VirtualClock clock;
-    test::SeededRandom rng(7);
-    std::mt19937 gen(7);
-    Game game(clock, rng, folder.path());
+    test::SeededGame seeded(folder.path());
+    Game& game = seeded.game;
     game.Login().Controls().Check1->setChecked(true);  // no sounds: only the pictures' memory
     game.Login().show();
     QEventLoop loop;  // until the start-up check, started once the loop runs, has run
     QTimer::singleShot(0, &loop, &QEventLoop::quit);
     loop.exec();
     state.counters["rss_start_MB"] = test::ResidentMegabytes();
-    test::PlayBattle(game, clock, gen);
+    test::PlayBattle(game, seeded.clock, seeded.gen);
     state.counters["rss_battle_MB"] = test::ResidentMegabytes();
     state.counters["rss_peak_MB"] = test::StatusMegabytes("VmHWM");
   }
