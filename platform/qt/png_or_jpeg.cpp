@@ -15,7 +15,7 @@ namespace {
 
 // Room for the widest pixels Qt decodes into (eight bytes, 16 bits a channel)
 // at the most pixels a picture may have.
-constexpr int kAllocationLimitMiB = static_cast<int>(kMaxPicturePixels * 8 / (1024 * 1024));
+constexpr int kAllocationLimitMiB = static_cast<int>(kMaxPicturePixels * 8 / (qint64{1024} * 1024));
 
 // The file opened for reading when it is a regular file. Guards against a FIFO
 // in a picture's place, which a plain open would wait on for a writer: the file

@@ -128,7 +128,7 @@ QString FontConfiguration(const QTemporaryDir& folder, const QStringList& fontFo
   QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n");
   for (const QString& fonts : fontFolders) xml += "<dir>" + fonts + "</dir>\n";
   xml += "<cachedir>" + folder.filePath("cache") + "</cachedir>\n</fontconfig>\n";
-  const QString path = folder.filePath("fonts.conf");
+  QString path = folder.filePath("fonts.conf");
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(xml.toUtf8()) < 0) return {};
   return path;

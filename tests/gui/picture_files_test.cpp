@@ -225,7 +225,7 @@ class FifoGuard {
 // The start-up check, then a battle: its window made, its background set, two
 // redraws and the help opened. What the check's notice said.
 std::string CheckAndBattle(const QString& programFolder) {
-  const std::string notice = CheckGameFolders(programFolder).notice;
+  std::string notice = CheckGameFolders(programFolder).notice;
   test::QtBattle battle(programFolder);
   test::MakePlainFighters(battle.b);
   battle.Window();
