@@ -1,7 +1,8 @@
 // The drawing of Main.Timer3_Timer: the head-up display (bars, numbers, battle
 // log, skill details, skill bar, passive and status icons) made from the
 // battle's state, back to front, as pictures placed over the window's picture
-// and its frame.
+// and its frame. Each picture is kept at most at the size of its box
+// (PictureBox).
 #pragma once
 
 #include <array>
@@ -27,8 +28,7 @@ class HudRedraw {
 
   // The frame of the display, "Pic/State.png", drawn over the window's picture
   // before everything else; null while it cannot be read. Read anew, not kept:
-  // it is needed only when the window's picture changes. Every picture is kept
-  // at most at the size of its box (PictureBox).
+  // it is needed only when the window's picture changes.
   QImage Frame() const;
   // Everything over the frame, appended to `list` in painting order: the bars,
   // the attack icon, the texts, the skill slots with their overlays, the
