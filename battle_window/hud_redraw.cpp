@@ -136,7 +136,7 @@ void HudRedraw::ComposeSkillSlots(Battle& b, DisplayList& list) {
     const SkillSlotView view = ViewSkillSlot(b, slot);
     const QPoint at(kSlotX[slot], kSkillBarY);
     const int first = SkillSlotSlot(slot);
-    if (view.Skill >= 0 && view.Skill < 40) Place(list, first, at, skillIcons_[view.Skill].Get());
+    if (view.Skill >= 0 && view.Skill < kSkillIds) Place(list, first, at, skillIcons_[view.Skill].Get());
     if (view.OnCooldown) Place(list, first + 1, at, cooldown_.Get());
     if (view.Silenced) Place(list, first + 2, at, silence_.Get());
     if (view.OnCooldown) {

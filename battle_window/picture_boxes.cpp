@@ -4,6 +4,7 @@
 
 #include "battle_window/display_list.h"
 #include "rules/asset_names.h"
+#include "rules/skill_ids.h"
 #include "rules/status.h"
 
 namespace qf {
@@ -21,8 +22,10 @@ QSize PictureBox(std::string_view picture) {
   if (picture == kMagicBarPicture) return kMagicTrough;
   if (picture == kSelectFrame || picture == kCooldownOverlay || picture == kSilenceOverlay) return kSlot;
   // A skill's icon is also the icon of its status, stretched from the slot's size.
-  for (int id = 0; id < 40; ++id) {
+  for (int id = 0; id < kSkillIds; ++id) {
     if (picture == SkillIconPath(id)) return kSlot;
+  }
+  for (int id = 0; id < kPassiveIds; ++id) {
     if (picture == PassiveIconPath(id)) return kSmallIcon;
   }
   for (const StatusRow& row : kStatusRows) {
