@@ -6,9 +6,9 @@
 #include <SDL2/SDL_mixer.h>
 
 #include "platform/core/event_log.h"
+#include "platform/core/regular_file.h"
 #include "platform/qt/mp3_header.h"
 #include "platform/qt/program_folder.h"
-#include "platform/qt/sound_file.h"
 
 namespace qf {
 
@@ -33,7 +33,7 @@ void MixerMusic::SetUrl(const std::string& path) {
   Unload();
   if (path.empty() || !output_) return;
   const QString file = ProgramPath(QString::fromStdString(path));
-  SoundFile sound(file.toStdString(), kMaxFileBytes);
+  RegularFile sound(file.toStdString(), kMaxFileBytes);
   if (!sound.Problem().empty()) return Report(file, sound.Problem());
   if (const auto problem = Mp3StartProblem([&](std::uint64_t at, std::size_t n) { return sound.ReadAt(at, n); })) {
     return Report(file, *problem);

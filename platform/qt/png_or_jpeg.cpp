@@ -1,13 +1,13 @@
 #include "platform/qt/png_or_jpeg.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
 
 #include <QFile>
 #include <QImageReader>
+
+#include "platform/core/regular_file.h"
 
 namespace qf {
 
@@ -17,19 +17,17 @@ namespace {
 // at the most pixels a picture may have.
 constexpr int kAllocationLimitMiB = static_cast<int>(kMaxPicturePixels * 8 / (qint64{1024} * 1024));
 
-// The file opened for reading when it is a regular file. Guards against a FIFO
-// in a picture's place, which a plain open would wait on for a writer: the file
-// is opened without waiting and looked at before anything is read.
+// The file opened for reading when it is a regular file (RegularFile: a FIFO
+// in a picture's place is never waited on).
 std::unique_ptr<QFile> OpenRegularFile(const QString& path) {
   auto file = std::make_unique<QFile>(path);
   if (path.startsWith(QLatin1Char(':'))) {  // a Qt resource, built into the program
     return file->open(QIODevice::ReadOnly) ? std::move(file) : nullptr;
   }
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat status {};
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-      !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+  RegularFile regular(QFile::encodeName(path).toStdString());
+  if (!regular.Problem().empty()) return nullptr;
+  const int fd = regular.Release();
+  if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
     return nullptr;
   }

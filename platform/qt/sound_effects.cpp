@@ -8,8 +8,8 @@
 #include <QDir>
 
 #include "platform/core/event_log.h"
+#include "platform/core/regular_file.h"
 #include "platform/qt/program_folder.h"
-#include "platform/qt/sound_file.h"
 #include "platform/qt/wav_header.h"
 
 namespace qf {
@@ -46,10 +46,10 @@ void SoundEffects::Refuse(const QString& path, const std::string& problem) {
 }
 
 std::unique_ptr<KeptEffect> SoundEffects::Decode(const QString& path) {
-  SoundFile file(path.toStdString(), kMaxFileBytes);
+  RegularFile file(path.toStdString(), kMaxFileBytes);
   if (file.Missing()) return nullptr;
-  std::string bytes = file.Problem().empty() ? file.ReadAll() : std::string();
-  if (!file.Problem().empty()) {
+  const std::string bytes = file.Problem().empty() ? file.ReadAll() : std::string();
+  if (!file.Problem().empty()) {  // not read, or not read whole
     Refuse(path, file.Problem());
     return nullptr;
   }

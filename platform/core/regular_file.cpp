@@ -1,4 +1,4 @@
-#include "platform/qt/sound_file.h"
+#include "platform/core/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,7 +16,7 @@ std::string Megabytes(std::uint64_t bytes) { return std::to_string(bytes >> 20) 
 
 }  // namespace
 
-SoundFile::SoundFile(const std::string& path, std::uint64_t maxBytes) {
+RegularFile::RegularFile(const std::string& path, std::uint64_t maxBytes) {
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd_ < 0) {
     missing_ = errno == ENOENT || errno == ENOTDIR;
@@ -38,11 +38,11 @@ SoundFile::SoundFile(const std::string& path, std::uint64_t maxBytes) {
   fd_ = -1;
 }
 
-SoundFile::~SoundFile() {
+RegularFile::~RegularFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::string SoundFile::ReadAt(std::uint64_t offset, std::size_t count) const {
+std::string RegularFile::ReadAt(std::uint64_t offset, std::size_t count) const {
   std::string bytes(count, '\0');
   std::size_t got = 0;
   while (fd_ >= 0 && got < count) {
@@ -55,7 +55,7 @@ std::string SoundFile::ReadAt(std::uint64_t offset, std::size_t count) const {
   return bytes;
 }
 
-std::string SoundFile::ReadAll() {
+std::string RegularFile::ReadAll() {
   std::string bytes = ReadAt(0, static_cast<std::size_t>(size_));
   if (bytes.size() != size_) {
     problem_ = kCannotBeRead;
@@ -64,7 +64,7 @@ std::string SoundFile::ReadAll() {
   return bytes;
 }
 
-int SoundFile::Release() {
+int RegularFile::Release() {
   const int fd = fd_;
   fd_ = -1;
   return fd;

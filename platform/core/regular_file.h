@@ -1,20 +1,22 @@
-// A sound file opened so that it cannot hold the game up: opened without
-// blocking, so that a FIFO or a device in its place never waits for a writer,
-// and read only when it is a regular file of a bounded size.
+// A file that the game reads (a picture, a sound) opened so that it cannot
+// hold the game up: opened without blocking, so that a FIFO or a device in its
+// place never waits for a writer, and read only when it is a regular file of a
+// bounded size.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace qf {
 
-class SoundFile {
+class RegularFile {
  public:
-  SoundFile(const std::string& path, std::uint64_t maxBytes);
-  ~SoundFile();
-  SoundFile(const SoundFile&) = delete;
-  SoundFile& operator=(const SoundFile&) = delete;
+  explicit RegularFile(const std::string& path, std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
+  ~RegularFile();
+  RegularFile(const RegularFile&) = delete;
+  RegularFile& operator=(const RegularFile&) = delete;
 
   // There is no such file.
   bool Missing() const { return missing_; }
